@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace hm {
+
+/// A colour as stored in pictures and vertices; alpha is not multiplied in.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Color color) {
+        const Vec4 scaled = clamp(color.Rgba(), 0.0f, 1.0f) * 255.0f + 0.5f;
+        return {std::uint8_t(scaled.x), std::uint8_t(scaled.y), std::uint8_t(scaled.z),
+                std::uint8_t(scaled.w)};
+    }
+    Color ToColor() const { return Color::From(Vec4(r, g, b, a) / 255.0f); }
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, row by row from the top; texture coordinate (0, 0) is the top left corner.
+/// A backend uploads a picture when it first draws it and again whenever its revision has changed.
+class Picture {
+public:
+    Picture(int width = 0, int height = 0, Pixel fill = {});
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsEmpty() const { return pixels.empty(); }
+
+    std::span<const Pixel> Pixels() const { return pixels; }
+    Pixel At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    /// The pixels for writing. Call it again for each change: it is what raises the revision.
+    std::span<Pixel> Edit();
+    /// Copies `source` with its top left corner at (x, y), leaving out what does not fit.
+    void Paste(const Picture& source, int x, int y);
+
+    /// Two pictures with the same revision hold the same pixels.
+    std::uint64_t Revision() const { return revision; }
+
+private:
+    int width, height;
+    std::vector<Pixel> pixels;
+    std::uint64_t revision;
+};
+
+}  // namespace hm
