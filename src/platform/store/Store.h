@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/store/Disk.h"
+#include "platform/store/StoreFormat.h"
+#include "platform/store/StoredFile.h"
+
+namespace hm {
+
+/// Named files of keyed values in one folder. Whatever fails and whenever the process dies, a file is either
+/// wholly old or wholly new. Every failure is logged.
+class Store {
+public:
+    /// Settings and economy: what outlives a new game.
+    static constexpr std::string_view kDefaultFileName = "Settings.save";
+
+    enum class Outcome {
+        Read,
+        Missing,
+        Damaged,  ///< The file has been renamed aside, so it now counts as missing.
+        Failed,   ///< Storage refused; the file is still there and may be sound.
+    };
+
+    struct Reading {
+        Outcome outcome;
+        KeyedValues values;
+    };
+
+    struct Replacement {
+        std::string name;
+        std::optional<KeyedValues> values;  ///< None deletes the file.
+    };
+
+    Store(Disk::Path folder, std::unique_ptr<Disk> disk, std::unique_ptr<StoreFormat> format);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    StoredFile& Defaults() { return File(kDefaultFileName); }
+    StoredFile& File(std::string_view name);
+
+    bool FileExists(std::string_view name);
+    bool DeleteFile(std::string_view name);
+    Reading Read(std::string_view name);
+    /// True exactly when the file now holds `values`.
+    bool Write(std::string_view name, const KeyedValues& values);
+    /// Replaces several files in one step: all of them, or on false none.
+    bool Replace(std::span<const Replacement> replacements);
+
+    /// The raw bytes of a file that holds `values`.
+    Bytes Encode(const KeyedValues& values) const { return format->Encode(values); }
+    /// The values in a file's raw bytes; none when the bytes are damaged.
+    std::optional<KeyedValues> Decode(std::span<const std::uint8_t> bytes) const;
+
+    const Disk::Path& Folder() const { return folder; }
+
+private:
+    Disk::Path PathOf(std::string_view name, std::string_view suffix = "") const;
+    Reading ReadNow(std::string_view name);
+    bool WriteNow(std::string_view name, const KeyedValues& values);
+    bool Stage(const Disk::Path& file, const KeyedValues& values);
+    bool SetAside(std::string_view name, std::string_view problem);
+    bool FinishReplacement();
+    void SyncFolder();
+    void Forget(std::string_view name);
+
+    Disk::Path folder;
+    std::unique_ptr<Disk> disk;
+    std::unique_ptr<StoreFormat> format;
+    std::map<std::string, StoredFile, std::less<>> files;
+    bool replacementPending = true;  ///< A journal may be waiting, from this process or an earlier one.
+};
+
+}  // namespace hm
