@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "platform/widgets/Rect.h"
+#include "platform/widgets/paint/Atlas.h"
+#include "platform/widgets/paint/Drawing.h"
+#include "platform/widgets/paint/GlyphSource.h"
+
+namespace hm {
+
+class SvgRasteriser;
+
+/// Draws in a widget's own units, y up, into a sprite batch. Letters and drawings are rasterised when first
+/// needed, at the size that they have on the screen.
+class Painter {
+public:
+    Painter(GlyphSource& glyphs, SvgRasteriser& rasteriser, SpriteBatch& batch);
+
+    void BeginFrame(Vec2 screenSize);
+    void BeginScreenCanvas(float pixelsPerUnit);
+    void BeginWorldCanvas(const Mat4& toWorld);
+    /// `toSurface` and `clip` are in screen pixels or, on a world canvas, in its units; both have y up.
+    void BeginWidget(const Mat3& toSurface, float alpha, const std::optional<Rect>& clip);
+
+    void DrawRect(const Rect& rect, Color color);
+    /// Fills `rect` with the drawing and leaves out what lies outside `shown`.
+    void DrawSprite(const Drawing& drawing, const Rect& rect, const Rect& shown, Color color);
+    /// The part of the drawing that a clock's hand sweeps from twelve in `share` of a turn.
+    void DrawSector(const Drawing& drawing, const Rect& rect, float share, Color color);
+    /// `pen` is on the baseline.
+    void DrawLetter(Typeface face, char32_t letter, float size, Vec2 pen, Color color);
+    void DrawTriangle(const Picture* picture, const SpriteCorner& a, const SpriteCorner& b,
+                      const SpriteCorner& c);
+
+private:
+    struct Letter {
+        Atlas::Region region;
+        Vec2 offset;
+    };
+
+    Atlas::Region RegionOf(const Drawing& drawing, Vec2 size);
+    void DrawPatch(const Picture* picture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color);
+    SpriteCorner Placed(const SpriteCorner& corner) const;
+
+    GlyphSource& glyphs;
+    SvgRasteriser& rasteriser;
+    SpriteBatch& batch;
+
+    Atlas atlas;
+    std::map<std::tuple<Typeface, char32_t, int>, Letter> letters;
+    std::map<std::pair<std::uint64_t, int>, Atlas::Region> drawings;
+
+    Vec2 screenSize{0};
+    float pixelsPerUnit = 1;
+    bool onScreen = true;
+    Mat3 surfaceToBatch{1};
+    Mat3 toBatch{1};
+    float alpha = 1;
+};
+
+}  // namespace hm
