@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/Revision.h"
+#include "platform/core/Revision.h"
 
 namespace hm {
 

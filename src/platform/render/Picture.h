@@ -4,23 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/math/Color.h"
+#include "platform/math/Pixel.h"
 
 namespace hm {
-
-/// A colour as stored in pictures and vertices; alpha is not multiplied in.
-struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-
-    static Pixel From(Color color) {
-        const Vec4 scaled = clamp(color.Rgba(), 0.0f, 1.0f) * 255.0f + 0.5f;
-        return {std::uint8_t(scaled.x), std::uint8_t(scaled.y), std::uint8_t(scaled.z),
-                std::uint8_t(scaled.w)};
-    }
-    Color ToColor() const { return Color::From(Vec4(r, g, b, a) / 255.0f); }
-
-    bool operator==(const Pixel&) const = default;
-};
 
 /// Pixels in memory, row by row from the top; texture coordinate (0, 0) is the top left corner.
 /// A backend uploads a picture when it first draws it and again whenever its revision has changed.

@@ -1,0 +1,126 @@
+#include "backends/gles/GlUploads.h"
+
+#include <algorithm>
+
+#include "platform/geometry/Mesh.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/SpriteBatch.h"
+
+namespace hm {
+namespace {
+
+constexpr std::uint64_t kKeptFrames = 300;
+
+void Attribute(GLuint slot, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the interface passes offsets as pointers.
+    glVertexAttribPointer(slot, count, type, type != GL_FLOAT, GLsizei(stride),
+                          reinterpret_cast<void*>(offset));
+}
+
+template <class Vertex>
+void CommonAttributes() {
+    Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+template <class Item>
+void Fill(GLenum target, GLuint buffer, std::span<const Item> items, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, GLsizeiptr(items.size_bytes()), items.data(), usage);
+}
+
+/// Filtering straight alpha would pull the colour of clear pixels into the edges.
+Pixel Premultiply(Pixel pixel) {
+    const auto scale = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+GlUploads::GlUploads() {
+    glGenVertexArrays(1, &spriteLayout);
+    glGenBuffers(1, &spriteVertices);
+    glBindVertexArray(spriteLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVertices);
+    CommonAttributes<SpriteBatch::Vertex>();
+}
+
+GlUploads::~GlUploads() {
+    DropUnusedSince(frame + 1);
+    glDeleteVertexArrays(1, &spriteLayout);
+    glDeleteBuffers(1, &spriteVertices);
+}
+
+void GlUploads::Bind(const Mesh& mesh) {
+    MeshCopy& copy = meshes[&mesh];
+    const bool isNew = copy.layout == 0;
+    if (isNew) {
+        glGenVertexArrays(1, &copy.layout);
+        glGenBuffers(1, &copy.vertices);
+        glGenBuffers(1, &copy.indices);
+    }
+    glBindVertexArray(copy.layout);
+    copy.lastFrame = frame;
+    if (!isNew && copy.revision == mesh.Revision()) return;
+
+    copy.revision = mesh.Revision();
+    const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    Fill(GL_ARRAY_BUFFER, copy.vertices, std::span(mesh.vertices), usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::span(mesh.indices), usage);
+    CommonAttributes<MeshVertex>();
+    Attribute(3, 4, GL_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, packedNormal));
+}
+
+void GlUploads::Bind(const Picture& picture, Sampling sampling) {
+    PictureCopy& copy = pictures[&picture];
+    if (copy.texture == 0) glGenTextures(1, &copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    copy.lastFrame = frame;
+    if (copy.revision == picture.Revision() && copy.sampling == sampling) return;
+
+    copy.revision = picture.Revision();
+    copy.sampling = sampling;
+    copy.bytes = picture.Pixels().size_bytes();
+    premultiplied.resize(picture.Pixels().size());
+    std::ranges::transform(picture.Pixels(), premultiplied.begin(), Premultiply);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.data());
+    const bool tiled = sampling == Sampling::Tiled;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlUploads::Upload(const SpriteBatch& sprites) {
+    Fill(GL_ARRAY_BUFFER, spriteVertices, sprites.Vertices(), GL_STREAM_DRAW);
+}
+
+void GlUploads::EndFrame(FrameCost& cost) {
+    if (frame > 0 && frame % kKeptFrames == 0) DropUnusedSince(frame - kKeptFrames);
+    for (const auto& [picture, copy] : pictures) {
+        cost.textureBytes += copy.bytes;
+        if (copy.lastFrame == frame) cost.drawnTextureBytes += copy.bytes;
+    }
+    ++frame;
+}
+
+void GlUploads::DropUnusedSince(std::uint64_t oldestKept) {
+    std::erase_if(meshes, [&](const auto& entry) {
+        const MeshCopy& copy = entry.second;
+        if (copy.lastFrame >= oldestKept) return false;
+        glDeleteVertexArrays(1, &copy.layout);
+        glDeleteBuffers(1, &copy.vertices);
+        glDeleteBuffers(1, &copy.indices);
+        return true;
+    });
+    std::erase_if(pictures, [&](const auto& entry) {
+        if (entry.second.lastFrame >= oldestKept) return false;
+        glDeleteTextures(1, &entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace hm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Pixel.h"
+
+namespace hm {
+
+class Mesh;
+class Picture;
+class SpriteBatch;
+struct FrameCost;
+
+/// The device's copies of meshes, pictures and sprites. Addresses serve as keys only and are never followed,
+/// so an original may die at any time; its copy goes once it has been unused for a while.
+class GlUploads {
+public:
+    enum class Sampling {
+        Flat,   ///< Drawn at about its own size, with its edges held.
+        Tiled,  ///< Repeats, and has smaller levels for the distance.
+    };
+
+    GlUploads();
+    ~GlUploads();
+    GlUploads(const GlUploads&) = delete;
+    GlUploads& operator=(const GlUploads&) = delete;
+
+    void Bind(const Mesh& mesh);
+    void Bind(const Picture& picture, Sampling sampling);
+    void Upload(const SpriteBatch& sprites);
+    void BindSprites() const { glBindVertexArray(spriteLayout); }
+
+    /// Drops what has long been unused and adds the pictures' memory to `cost`.
+    void EndFrame(FrameCost& cost);
+
+private:
+    struct Copy {
+        std::uint64_t revision = 0, lastFrame = 0;
+    };
+    struct MeshCopy : Copy {
+        GLuint layout = 0, vertices = 0, indices = 0;
+    };
+    struct PictureCopy : Copy {
+        GLuint texture = 0;
+        std::uint64_t bytes = 0;
+        Sampling sampling = Sampling::Flat;
+    };
+
+    void DropUnusedSince(std::uint64_t oldestKept);
+
+    std::unordered_map<const Mesh*, MeshCopy> meshes;
+    std::unordered_map<const Picture*, PictureCopy> pictures;
+    std::vector<Pixel> premultiplied;
+    GLuint spriteLayout = 0, spriteVertices = 0;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace hm

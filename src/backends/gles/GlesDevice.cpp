@@ -1,0 +1,263 @@
+#include "backends/gles/GlesDevice.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <map>
+
+#include "backends/gles/GlProgram.h"
+#include "backends/gles/GlUploads.h"
+#include "backends/gles/Shaders.h"
+#include "platform/geometry/Mesh.h"
+#include "platform/render/FramePlan.h"
+#include "platform/render/SpriteBatch.h"
+
+namespace hm {
+namespace {
+
+/// The foreground keeps this share of the depth range to itself, in front of the world's.
+constexpr float kForegroundDepth = 0.05f;
+
+/// Each variant is a shader to compile, so light counts are rounded up to a few steps.
+constexpr std::array kLightSteps{0, 2, 4, kMaxLightsPerDraw};
+
+enum class Pass { Surface, Shadow, Sky, Sprite };
+
+struct Variant {
+    Pass pass;
+    int lights = 0;
+    bool textured = false, blended = false, shadowed = false, inWorld = false;
+
+    auto operator<=>(const Variant&) const = default;
+};
+
+std::pair<const char*, const char*> Sources(Pass pass) {
+    switch (pass) {
+        case Pass::Surface: return {shaders::kSurfaceVertex, shaders::kSurfaceFragment};
+        case Pass::Shadow: return {shaders::kShadowVertex, shaders::kShadowFragment};
+        case Pass::Sky: return {shaders::kSkyVertex, shaders::kSkyFragment};
+        case Pass::Sprite: break;
+    }
+    return {shaders::kSpriteVertex, shaders::kSpriteFragment};
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+}  // namespace
+
+class GlesDevice::Passes {
+public:
+    ~Passes() { ResizeShadowMap(0); }
+
+    FrameCost Show(const FramePlan& framePlan) {
+        plan = &framePlan;
+        cost = {};
+        if (plan->overlay) uploads.Upload(*plan->overlay);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        ResizeShadowMap(plan->worldToShadow ? plan->shadowMapSize : 0);
+        if (plan->worldToShadow) DrawShadowMap();
+
+        glViewport(0, 0, plan->width, plan->height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (plan->hasCamera) DrawWorld();
+
+        glEnable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        DrawSprites(false);
+
+        cost.pinnedTextureBytes = std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t);
+        cost.textureBytes = cost.drawnTextureBytes = cost.pinnedTextureBytes;
+        uploads.EndFrame(cost);
+        return cost;
+    }
+
+private:
+    void DrawWorld() {
+        for (const Draw* draw : plan->opaque) DrawSurface(*draw);
+        glDepthMask(GL_FALSE);
+        glDepthRangef(kForegroundDepth, 1);
+        DrawSky();
+        glEnable(GL_BLEND);
+        DrawSprites(true);
+        for (const Draw* draw : plan->blended) DrawSurface(*draw);
+    }
+
+    const GlProgram& Use(const Variant& variant) {
+        auto found = programs.find(variant);
+        if (found == programs.end()) {
+            const std::string defines = fmt::format(
+                "#define LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOWED {:d}\n"
+                "#define IN_WORLD {:d}",
+                variant.lights, variant.textured, variant.blended, variant.shadowed, variant.inWorld);
+            const auto [vertex, fragment] = Sources(variant.pass);
+            found = programs.try_emplace(variant, defines, vertex, fragment).first;
+        }
+        found->second.Use();
+        return found->second;
+    }
+
+    void SetAir(const GlProgram& program, Vec3 color, const Look& look) const {
+        const float density = look.fogged ? 1 / std::max(plan->fogEnd - plan->fogStart, 0.01f) : 0;
+        program.Set(Uniform::Eye, plan->eye);
+        program.Set(Uniform::AirColor, color);
+        program.Set(Uniform::Moon, Vec4(plan->toMoon, plan->moonHaze));
+        program.Set(Uniform::Fog, Vec4(plan->fogStart, density, look.fogPiercing, plan->zenithShade));
+    }
+
+    void SetLights(const GlProgram& program, const Draw& draw, std::size_t slots) const {
+        program.Set(Uniform::SkyLight, draw.illumination.sky);
+        program.Set(Uniform::EquatorLight, draw.illumination.equator);
+        program.Set(Uniform::GroundLight, draw.illumination.ground);
+        program.Set(Uniform::SunLight, draw.illumination.sun);
+        program.Set(Uniform::ToSun, draw.illumination.toSun);
+        if (slots == 0) return;
+
+        std::array<Vec4, kMaxLightsPerDraw> places{};
+        std::array<Vec3, kMaxLightsPerDraw> colors{};
+        for (int i = 0; i < draw.lightCount; ++i) {
+            const PointLight& light = draw.lights[i];
+            places[i] = Vec4(light.position - plan->eye, 1 / (light.range * light.range));
+            colors[i] = light.color;
+        }
+        program.Set(Uniform::LightPlaces, std::span(places).first(slots));
+        program.Set(Uniform::LightColors, std::span(colors).first(slots));
+    }
+
+    void DrawSurface(const Draw& draw) {
+        const Look& look = draw.look;
+        const int slots = *std::ranges::lower_bound(kLightSteps, draw.lightCount);
+        const GlProgram& program =
+            Use({Pass::Surface, slots, look.texture != nullptr, look.blend != Blend::Opaque, draw.shadowed});
+        SetAir(program, plan->fogColor, look);
+        SetLights(program, draw, slots);
+        program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
+        program.Set(Uniform::Tint, look.color.Rgba());
+        program.Set(Uniform::Emission, look.emission);
+        program.Set(Uniform::SoftEdges, float(look.softEdges));
+        program.Set(Uniform::Coverage, float(look.blend != Blend::Additive));
+        if (draw.shadowed) program.Set(Uniform::ToShadow, *plan->worldToShadow);
+        if (look.texture) {
+            program.Set(Uniform::Tiling, Vec4(look.tiling, look.textureOffset));
+            uploads.Bind(*look.texture, GlUploads::Sampling::Tiled);
+        }
+        draw.foreground ? glDepthRangef(0, kForegroundDepth) : glDepthRangef(kForegroundDepth, 1);
+        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip);
+    }
+
+    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip) {
+        program.Set(Uniform::ToWorld, draw.toWorld);
+        program.Set(Uniform::ToClip, toClip);
+        program.Set(Uniform::Sway, Vec4(plan->windDirection * draw.look.sway, plan->swayPhase));
+        Switch(GL_CULL_FACE, !draw.look.twoSided);
+        glFrontFace(Mirrors(draw.toWorld) ? GL_CCW : GL_CW);
+        uploads.Bind(*draw.mesh);
+        glDrawElements(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT, nullptr);
+        Count(draw.indexCount);
+    }
+
+    void DrawSky() {
+        const GlProgram& program = Use({Pass::Sky});
+        SetAir(program, plan->skyColor, {});
+        program.Set(Uniform::ToWorld, inverse(plan->worldToClip));
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        Count(3);
+    }
+
+    void DrawSprites(bool inWorld) {
+        if (!plan->overlay) return;
+        glDisable(GL_CULL_FACE);
+        uploads.BindSprites();
+        const Mat4 toClip =
+            inWorld ? plan->worldToClip : glm::ortho(0.0f, float(plan->width), float(plan->height), 0.0f);
+        for (const SpriteBatch::Run& run : plan->overlay->Runs()) {
+            if (run.inWorld != inWorld) continue;
+            const GlProgram& program =
+                Use({.pass = Pass::Sprite, .textured = run.picture != nullptr, .inWorld = inWorld});
+            program.Set(Uniform::ToClip, toClip);
+            if (inWorld) SetAir(program, plan->fogColor, {});
+            if (run.picture) uploads.Bind(*run.picture, GlUploads::Sampling::Flat);
+            glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+            Count(run.count);
+        }
+    }
+
+    void DrawShadowMap() {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+        glViewport(0, 0, shadowMapSize, shadowMapSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDepthRangef(0, 1);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2, 8);
+        const GlProgram& program = Use({Pass::Shadow});
+        for (const Draw* draw : plan->shadowCasters) DrawMesh(program, *draw, *plan->worldToShadow);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void ResizeShadowMap(int size) {
+        if (size == shadowMapSize) return;
+        if (shadowMapSize > 0) {
+            glDeleteFramebuffers(1, &shadowTarget);
+            glDeleteTextures(1, &shadowMap);
+        }
+        shadowMapSize = size;
+        if (size == 0) return;
+
+        glActiveTexture(kShadowUnit);
+        glGenTextures(1, &shadowMap);
+        glBindTexture(GL_TEXTURE_2D, shadowMap);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glActiveTexture(kPictureUnit);
+        glGenFramebuffers(1, &shadowTarget);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    }
+
+    void Count(std::uint32_t corners) {
+        ++cost.drawCalls;
+        cost.triangles += int(corners / 3);
+    }
+
+    const FramePlan* plan = nullptr;
+    FrameCost cost;
+    GlUploads uploads;
+    std::map<Variant, GlProgram> programs;
+    GLuint shadowMap = 0, shadowTarget = 0;
+    int shadowMapSize = 0;
+};
+
+GlesDevice::GlesDevice() : passes(std::make_unique<Passes>()) {}
+
+GlesDevice::~GlesDevice() = default;
+
+FrameCost GlesDevice::Show(const FramePlan& plan) {
+    return passes->Show(plan);
+}
+
+void GlesDevice::Finish() {
+    glFinish();
+}
+
+Picture GlesDevice::ReadPixels(int width, int height) {
+    Picture picture(width, height);
+    const std::span<Pixel> pixels = picture.Edit();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const auto row = [&](int y) { return pixels.subspan(std::size_t(y) * width, width); };
+    for (int y = 0; y < height / 2; ++y) std::ranges::swap_ranges(row(y), row(height - 1 - y));
+    for (Pixel& pixel : pixels) pixel.a = 255;
+    return picture;
+}
+
+}  // namespace hm

@@ -1,0 +1,63 @@
+#include "platform/geometry/Mesh.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "platform/core/Revision.h"
+
+namespace hm {
+
+void Mesh::EndPiece(float size) {
+    const auto end = std::uint32_t(indices.size());
+    if (end == (pieces.empty() ? 0 : pieces.back().end)) return;
+    if (!pieces.empty() && pieces.back().size == size) pieces.pop_back();
+    pieces.push_back({size, end});
+}
+
+void Mesh::Finish() {
+    EndPiece(std::numeric_limits<float>::max());
+    if (!std::ranges::is_sorted(pieces, std::greater{}, &Piece::size)) {
+        const std::vector<Piece> unsorted = std::exchange(pieces, {});
+        const std::vector<std::uint32_t> source = std::exchange(indices, {});
+        std::vector<std::size_t> order(unsorted.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return unsorted[i].size; });
+        indices.reserve(source.size());
+        for (const std::size_t i : order) {
+            indices.insert(indices.end(), source.begin() + (i == 0 ? 0 : unsorted[i - 1].end),
+                           source.begin() + unsorted[i].end);
+            EndPiece(unsorted[i].size);
+        }
+    }
+    extent = {};
+    for (const MeshVertex& vertex : vertices) extent.Add(vertex.position);
+    revision = NextRevision();
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    pieces.clear();
+}
+
+std::uint32_t Mesh::CountDownTo(float size) const {
+    const auto end =
+        std::ranges::partition_point(pieces, [size](const Piece& piece) { return piece.size >= size; });
+    return end == pieces.begin() ? 0 : std::prev(end)->end;
+}
+
+Mat3 NormalMatrix(const Mat4& matrix) {
+    const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
+    return Mat3(cross(y, z), cross(z, x), cross(x, y)) * (Mirrors(matrix) ? -1.0f : 1.0f);
+}
+
+bool Mirrors(const Mat4& matrix) {
+    return determinant(Mat3(matrix)) < 0;
+}
+
+float LargestScale(const Mat4& matrix) {
+    return std::max({length(Vec3(matrix[0])), length(Vec3(matrix[1])), length(Vec3(matrix[2]))});
+}
+
+}  // namespace hm

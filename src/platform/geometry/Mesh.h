@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Pixel.h"
+
+namespace hm {
+
+/// Bare triangles, as colliders need them. A triangle (a, b, c) faces along cross(b - a, c - a).
+struct TriangleList {
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> indices;
+};
+
+struct MeshVertex {
+    Vec3 position{0};
+    Vec2 uv{0};
+    Pixel color;
+    std::array<std::int8_t, 3> packedNormal{};
+    std::int8_t packedSway = 0;
+
+    Vec3 Normal() const { return Vec3(packedNormal[0], packedNormal[1], packedNormal[2]) / kUnit; }
+    void SetNormal(Vec3 unit) {
+        const Vec3 scaled = unit * kUnit;
+        packedNormal = {std::int8_t(scaled.x), std::int8_t(scaled.y), std::int8_t(scaled.z)};
+    }
+    /// How far the wind moves the vertex, from 0 (rooted) to 1.
+    void SetSway(float share) { packedSway = std::int8_t(Clamp01(share) * kUnit); }
+
+    static constexpr float kUnit = 127;
+};
+
+/// Triangles that are drawn with one material. They come in pieces, the largest first, so that leaving out
+/// what is too small to see from afar only shortens the draw call.
+class Mesh {
+public:
+    struct Piece {
+        float size;         ///< The side of a square that covers as much of the view, in metres.
+        std::uint32_t end;  ///< One past its last index.
+    };
+
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    /// Makes one piece of the indices added since the last piece.
+    void EndPiece(float size);
+    /// Call after every change: orders the pieces, measures the bounds and raises the revision.
+    void Finish();
+    /// Keeps the memory.
+    void Clear();
+
+    const std::vector<Piece>& Pieces() const { return pieces; }
+    const Bounds& Extent() const { return extent; }
+    std::uint64_t Revision() const { return revision; }
+    /// How many indices draw the pieces of at least `size`.
+    std::uint32_t CountDownTo(float size) const;
+
+private:
+    std::vector<Piece> pieces;
+    Bounds extent;
+    std::uint64_t revision = 0;
+};
+
+/// Turns normals as `matrix` turns surfaces; the results need normalising.
+Mat3 NormalMatrix(const Mat4& matrix);
+/// Whether `matrix` turns triangles inside out.
+bool Mirrors(const Mat4& matrix);
+float LargestScale(const Mat4& matrix);
+
+}  // namespace hm

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Look.h"
+
+namespace hm {
+
+class Mesh;
+class SpriteBatch;
+
+inline constexpr int kMaxLightsPerDraw = 8;
+
+/// The light that reaches every surface of a place.
+struct Illumination {
+    Vec3 sky{1}, equator{1}, ground{1};  ///< On faces that look up, sideways and down.
+    Vec3 sun{0};
+    Vec3 toSun = kUp;
+};
+
+struct PointLight {
+    Vec3 position{0};
+    float range = 1;
+    Vec3 color{0};
+};
+
+/// One draw call.
+struct Draw {
+    const Mesh* mesh = nullptr;
+    std::uint32_t indexCount = 0;
+    Mat4 toWorld{1};
+    Look look;
+    Illumination illumination;
+    std::array<PointLight, kMaxLightsPerDraw> lights;
+    int lightCount = 0;
+    bool shadowed = false;    ///< Whether the sun's shadows fall on it.
+    bool foreground = false;  ///< Whether it is drawn in front of the whole world, however near that is.
+};
+
+/// Everything that one frame shows, culled and in drawing order.
+struct FramePlan {
+    int width = 0, height = 0;
+
+    bool hasCamera = false;
+    Vec3 eye{0};
+    Mat4 worldToClip{1}, foregroundToClip{1};
+
+    Vec3 skyColor{0}, fogColor{0};
+    float zenithShade = 1;  ///< Sky and fog darken to this share straight overhead.
+    float fogStart = 0, fogEnd = 1;
+    Vec3 toMoon = kUp;
+    float moonHaze = 0;  ///< How much brighter sky and fog are towards the moon.
+
+    Vec3 windDirection = kRight;
+    float swayPhase = 0;  ///< In radians.
+
+    /// Maps the world into the sun's view when shadows are on.
+    std::optional<Mat4> worldToShadow;
+    int shadowMapSize = 0;
+
+    std::vector<const Draw*> shadowCasters, opaque, blended;
+    const SpriteBatch* overlay = nullptr;
+};
+
+}  // namespace hm
