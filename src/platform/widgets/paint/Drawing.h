@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Revision.h"
 #include "platform/render/Picture.h"
-#include "platform/render/Revision.h"
 
 namespace hm {
 
