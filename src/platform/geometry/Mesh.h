@@ -29,6 +29,8 @@ struct MeshVertex {
     /// How far the wind moves the vertex, from 0 (rooted) to 1.
     void SetSway(float share) { packedSway = std::int8_t(Clamp01(share) * kUnit); }
 
+    bool operator==(const MeshVertex&) const = default;
+
     static constexpr float kUnit = 127;
 };
 

@@ -17,6 +17,8 @@ struct Look {
     bool fogged = true;
     bool twoSided = false;
     bool softEdges = false;  ///< Fades where the surface turns away from the eye, as a shaft of light does.
+    bool drawnFirst = false;  ///< Goes under every other blended surface, as a stain or a shadow should.
+    bool keepsDetail = false;  ///< Even its smallest pieces are drawn from afar, as glowing eyes must be.
     float fogPiercing = 0;   ///< From 0 to 1: how much longer the surface stays clear as the fog closes.
     float sway = 0;          ///< How far the wind moves the loosest vertices, in metres.
     const Picture* texture = nullptr;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/geometry/Mesh.h"
+
+namespace hm {
+
+struct ModelPart;
+
+/// The triangles of a model that share a material.
+struct Surface {
+    std::string material;  ///< Empty for the plain one.
+    Mesh mesh;
+};
+
+/// The surfaces come in the order in which the recipe first uses their materials.
+std::vector<Surface> BuildSurfaces(const ModelPart& recipe);
+TriangleList BuildSolid(const ModelPart& recipe);
+
+}  // namespace hm

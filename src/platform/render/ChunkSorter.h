@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "platform/geometry/Mesh.h"
+#include "platform/render/Room.h"
+
+namespace hm {
+
+/// Deals the triangles of things that never move into a few large meshes: one for each material in each room,
+/// and in each cell of a grid over the outdoors.
+class ChunkSorter {
+public:
+    static constexpr int kOutdoors = -1;
+
+    struct Chunk {
+        int material;
+        int room;  ///< An index into the rooms, or `kOutdoors`.
+        Mesh mesh;
+    };
+
+    explicit ChunkSorter(std::vector<const Room*> rooms) : rooms(std::move(rooms)) {}
+
+    /// `material` is any number by which the caller tells materials apart.
+    void Add(const Mesh& mesh, const Mat4& toWorld, Color tint, int material);
+    std::vector<Chunk> Finish();
+
+private:
+    using Key = std::tuple<int, int, int, int>;
+
+    void Place(const Mesh& mesh, const Mat4& toWorld, Color tint);
+    int RoomOf(const std::array<Vec3, 3>& corners) const;
+    std::size_t ChunkFor(const Key& key);
+
+    std::vector<const Room*> rooms;
+    std::vector<Chunk> chunks;
+    std::map<Key, std::size_t> chunkByKey;
+
+    /// Where each vertex of the mesh being added was last copied to.
+    struct Copy {
+        std::size_t chunk;
+        std::uint32_t index;
+    };
+    std::vector<MeshVertex> placed;
+    std::vector<Copy> copies;
+    std::vector<int> nearRooms;
+};
+
+}  // namespace hm

@@ -1,0 +1,160 @@
+#include "platform/render/FramePlanner.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/render/Patterns.h"
+
+namespace hm {
+namespace {
+
+/// Something this close to a room's boundary, such as a door, is lit like the side that the viewer is on.
+constexpr float kThreshold = 0.3f;
+/// From further away a room can only be glimpsed through a doorway, so only its large pieces are drawn.
+constexpr float kFurnishedWithin = 9;
+constexpr float kSmallestGlimpsedPiece = 2;
+
+constexpr float kShadowRadius = 27, kShadowLead = 15, kShadowDepth = 60;
+
+/// A halo is drawn this far in front of its centre at most, so that its own lamp does not cut it.
+constexpr float kHaloLead = 0.45f;
+
+/// Rooms have no sun, but a little light from one side keeps their walls apart.
+Illumination Indoors(Vec3 ambient) {
+    return {ambient, ambient * 0.8f, ambient * 0.65f, ambient * 0.3f, normalize(Vec3(0.8f, 0.3f, 0.35f))};
+}
+
+}  // namespace
+
+FramePlanner::FramePlanner() : haloPicture(std::make_unique<Picture>(PaintPattern(Pattern::Halo))) {}
+
+FramePlanner::~FramePlanner() = default;
+
+void FramePlanner::Begin(const Setting& frameSetting) {
+    setting = frameSetting;
+    rooms.clear();
+    viewerRoom = nullptr;
+    lamps.clear();
+    entries.clear();
+    halos.Clear();
+    if (setting.shadows) AimShadows();
+}
+
+void FramePlanner::AimShadows() {
+    const Mat4 toSunView = glm::mat4_cast(inverse(LookRotation(-setting.outdoors.toSun)));
+    Vec3 center = toSunView * Vec4(View().eye + View().rotation * kForward * kShadowLead, 1);
+    // Moving by whole texels keeps the shadows' edges from crawling.
+    const float texel = 2 * kShadowRadius / float(setting.quality.shadowMapSize);
+    center = glm::round(center / texel) * texel;
+    worldToShadow = glm::orthoLH_NO(center.x - kShadowRadius, center.x + kShadowRadius, center.y - kShadowRadius,
+                                    center.y + kShadowRadius, center.z - kShadowDepth, center.z + kShadowDepth) *
+                    toSunView;
+    shadowFrustum = Frustum(worldToShadow);
+}
+
+void FramePlanner::AddRoom(const Room& room) {
+    if (View().DistanceTo(room.Extent()) >= View().fogEnd) return;
+    rooms.push_back(&room);
+    if (!viewerRoom && room.Contains(View().eye)) viewerRoom = &room;
+}
+
+void FramePlanner::AddLight(const PointLight& light) {
+    const float range = distance(light.position, View().eye);
+    if (range - light.range >= View().fogEnd || !View().frustum.Touches(light.position, light.range)) return;
+    lamps.insert(std::ranges::upper_bound(lamps, range, {}, &Lamp::distance),
+                 {light, RoomAt(rooms, light.position), range});
+}
+
+const Room* FramePlanner::RoomOf(const Bounds& bounds) const {
+    if (viewerRoom && viewerRoom->Contains(bounds.Center(), kThreshold)) return viewerRoom;
+    const Room* room = RoomAt(rooms, bounds.Center(), -kThreshold);
+    const bool encloses = room && bounds.Extents().x > room->Extent().Extents().x &&
+                          bounds.Extents().z > room->Extent().Extents().z;
+    return encloses ? nullptr : room;
+}
+
+bool FramePlanner::IsShutOut(const Room* room) const {
+    return room && View().DistanceTo(room->Extent()) > kFurnishedWithin;
+}
+
+bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& placement) {
+    const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
+    const float range = View().DistanceTo(bounds);
+    if (bounds.IsEmpty() || (look.fogged && range >= View().fogEnd)) return false;
+    if (look.blend != Blend::Opaque && look.color.a <= 0) return false;
+
+    const bool seen = placement.foreground || View().frustum.Touches(bounds);
+    const bool mayCast = setting.shadows && placement.castsShadow && !placement.foreground &&
+                         look.blend == Blend::Opaque && look.lit && shadowFrustum.Touches(bounds);
+    if (!seen && !mayCast) return false;
+
+    const Room* room = placement.foreground ? viewerRoom : placement.room ? *placement.room : RoomOf(bounds);
+    float smallest = look.keepsDetail ? 0 : range * setting.quality.smallestDetail;
+    if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
+    const std::uint32_t count = mesh.CountDownTo(smallest / LargestScale(placement.toWorld));
+    if (count == 0) return false;
+
+    Draw& draw = entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, range, seen, mayCast && !room}).draw;
+    draw.foreground = placement.foreground;
+    if (seen && look.lit) Illuminate(draw, bounds, room);
+    return seen;
+}
+
+void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room) const {
+    draw.illumination = room ? Indoors(room->ambient) : setting.outdoors;
+    draw.shadowed = setting.shadows && !room && draw.look.blend == Blend::Opaque;
+    for (const Lamp& lamp : lamps) {
+        const PointLight& light = lamp.light;
+        if (lamp.room != room || distance(bounds.Closest(light.position), light.position) >= light.range) continue;
+        draw.lights[draw.lightCount++] = light;
+        if (draw.lightCount == setting.quality.lightsPerDraw) break;
+    }
+}
+
+void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
+    const float radius = diameter / 2, range = distance(center, View().eye);
+    if (range >= View().fogEnd || !View().frustum.Touches(center, radius)) return;
+    // From outside, the halo of an indoor lamp would stick through the walls.
+    if (const Room* room = RoomAt(rooms, center); room && room != viewerRoom) return;
+    const Vec3 place = MoveTowards(center, View().eye, std::min({radius, kHaloLead, range / 2}));
+    color.a *= smoothstep(0.0f, radius, range);
+    AddCard(halos, place, View().rotation * kRight * radius, View().rotation * kUp * radius, color);
+}
+
+void FramePlanner::End(FramePlan& plan) {
+    halos.Finish();
+    Add(halos, {.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = haloPicture.get()},
+        {.room = nullptr});
+
+    order.clear();
+    for (const Entry& entry : entries) order.push_back(&entry);
+    // The nearest first; ties keep the order in which they came.
+    std::ranges::sort(order, {}, [](const Entry* entry) {
+        return std::tuple(entry->draw.look.drawnFirst, !entry->draw.foreground, entry->distance, entry);
+    });
+
+    plan.shadowCasters.clear();
+    plan.opaque.clear();
+    plan.blended.clear();
+    for (const Entry* entry : order) {
+        if (entry->castsShadow) plan.shadowCasters.push_back(&entry->draw);
+        if (entry->seen) (entry->draw.look.blend == Blend::Opaque ? plan.opaque : plan.blended).push_back(&entry->draw);
+    }
+    std::ranges::reverse(plan.blended);
+    plan.worldToShadow = setting.shadows ? std::optional(worldToShadow) : std::nullopt;
+    plan.shadowMapSize = setting.quality.shadowMapSize;
+}
+
+void AddCard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color) {
+    const auto first = std::uint32_t(mesh.vertices.size());
+    MeshVertex vertex{.color = Pixel::From(color)};
+    vertex.SetNormal(kUp);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        vertex.position = center + right * corner.x + up * corner.y;
+        vertex.uv = Vec2(corner.x, -corner.y) * 0.5f + 0.5f;
+        mesh.vertices.push_back(vertex);
+    }
+    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+}  // namespace hm

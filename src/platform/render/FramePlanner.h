@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/geometry/Mesh.h"
+#include "platform/render/FramePlan.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Room.h"
+#include "platform/render/Viewpoint.h"
+
+namespace hm {
+
+/// Takes everything that could be drawn and keeps what the camera sees, lit and in order. Once its lists have
+/// grown, it allocates nothing.
+class FramePlanner {
+public:
+    struct Setting {
+        Viewpoint view;
+        Quality::Settings quality{};
+        Illumination outdoors;
+        bool shadows = false;
+    };
+
+    struct Placement {
+        Mat4 toWorld{1};
+        std::optional<const Room*> room;  ///< Null is outdoors; left open, it is found from the mesh's bounds.
+        bool castsShadow = true;
+        bool foreground = false;
+    };
+
+    /// Rooms are added first, then lights, then meshes.
+    void Begin(const Setting& frameSetting);
+    void AddRoom(const Room& room);
+    void AddLight(const PointLight& light);
+    /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it.
+    bool Add(const Mesh& mesh, const Look& look, const Placement& placement);
+    /// A soft ball of light; all of them share one draw call.
+    void AddHalo(Vec3 center, float diameter, Color color);
+    /// Fills the draw lists and the shadow view of `plan`.
+    void End(FramePlan& plan);
+
+    const Viewpoint& View() const { return setting.view; }
+    const Quality::Settings& QualitySettings() const { return setting.quality; }
+    bool IsIndoors(Vec3 point) const { return RoomAt(rooms, point) != nullptr; }
+
+    FramePlanner();
+    ~FramePlanner();
+
+private:
+    struct Lamp {
+        PointLight light;
+        const Room* room;
+        float distance;
+    };
+    struct Entry {
+        Draw draw;
+        float distance;
+        bool seen, castsShadow;
+    };
+
+    const Room* RoomOf(const Bounds& bounds) const;
+    bool IsShutOut(const Room* room) const;
+    void Illuminate(Draw& draw, const Bounds& bounds, const Room* room) const;
+    void AimShadows();
+
+    Setting setting;
+    std::vector<const Room*> rooms;  ///< Those near enough to matter.
+    const Room* viewerRoom = nullptr;
+    std::vector<Lamp> lamps;  ///< The nearest first.
+    std::vector<Entry> entries;
+    std::vector<const Entry*> order;
+    Mat4 worldToShadow{1};
+    Frustum shadowFrustum;
+    Mesh halos;
+    std::unique_ptr<const Picture> haloPicture;
+};
+
+/// Adds a quad that reaches `right` and `up` from `center` and shows the whole texture. It is lit from above.
+void AddCard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color);
+
+}  // namespace hm

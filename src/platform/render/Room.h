@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+
+namespace hm {
+
+/// An indoor space made of boxes. It has its own lamps and ambient light, and neither moon nor weather.
+class Room {
+public:
+    /// `toWorld` places the cube from -0.5 to 0.5.
+    void AddBox(const Mat4& toWorld);
+
+    /// `margin` moves the walls outwards, but neither floor nor ceiling.
+    bool Contains(Vec3 point, float margin = 0) const;
+    /// Whether the point is at most `reach` outside in any direction.
+    bool IsNear(Vec3 point, float reach) const { return Within(point, Vec3(reach)); }
+    const Bounds& Extent() const { return extent; }
+
+    Vec3 ambient{0};
+
+private:
+    struct Box {
+        Mat4 toUnit;
+        Vec3 size;
+    };
+
+    bool Within(Vec3 point, Vec3 margin) const;
+
+    std::vector<Box> boxes;
+    Bounds extent;
+};
+
+/// The first of `rooms` that contains the point, or null for outdoors.
+const Room* RoomAt(std::span<const Room* const> rooms, Vec3 point, float margin = 0);
+
+}  // namespace hm
