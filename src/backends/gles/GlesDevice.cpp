@@ -135,7 +135,7 @@ private:
         const Look& look = draw.look;
         const int slots = *std::ranges::lower_bound(kLightSteps, draw.lightCount);
         const GlProgram& program =
-            Use({Pass::Surface, slots, look.texture != nullptr, look.blend != Blend::Opaque, draw.shadowed});
+            Use({Pass::Surface, slots, draw.texture != nullptr, look.blend != Blend::Opaque, draw.shadowed});
         SetAir(program, plan->fogColor, look);
         SetLights(program, draw, slots);
         program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
@@ -144,9 +144,9 @@ private:
         program.Set(Uniform::SoftEdges, float(look.softEdges));
         program.Set(Uniform::Coverage, float(look.blend != Blend::Additive));
         if (draw.shadowed) program.Set(Uniform::ToShadow, *plan->worldToShadow);
-        if (look.texture) {
+        if (draw.texture) {
             program.Set(Uniform::Tiling, Vec4(look.tiling, look.textureOffset));
-            uploads.Bind(*look.texture, GlUploads::Sampling::Tiled);
+            uploads.Bind(*draw.texture, GlUploads::Sampling::Tiled);
         }
         draw.foreground ? glDepthRangef(0, kForegroundDepth) : glDepthRangef(kForegroundDepth, 1);
         DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip);

@@ -33,8 +33,10 @@ struct Site {
     Color Resolve(const Paint& paint) const {
         const Paint* meaning = &paint;
         for (const Site* site = this; site && !paint.name.empty(); site = site->outer) {
-            const auto found = site->part.colors.find(paint.name);
-            if (found != site->part.colors.end()) meaning = &found->second;
+            const auto& colors = site->part.colors;
+            auto found = colors.find(paint.name);
+            if (found == colors.end()) found = colors.find(meaning->name);
+            if (found != colors.end()) meaning = &found->second;
         }
         return meaning->color;
     }
@@ -44,7 +46,8 @@ struct Site {
         const float rough = Get(&PartStyle::rough, 0.0f);
         points.clear();
         for (const Vec3& point : part.shape.points) {
-            points.emplace_back(toModel * Vec4(rough > 0 ? point + dice.For(point).InCube() * rough : point, 1));
+            points.emplace_back(toModel *
+                                Vec4(rough > 0 ? point + dice.For(point).InCube() * rough : point, 1));
         }
     }
 };
@@ -56,7 +59,8 @@ void Visit(const ModelPart& part, const Site* outer, Dice dice, Visitor& visitor
         const Site site{part, outer, outer ? outer->toModel * placement : placement,
                         outer ? outer->tint * part.tint : part.tint, dice.For(part.seed).For(copy)};
         if (!part.shape.faces.empty()) visitor(site);
-        for (std::uint32_t i = 0; i < part.parts.size(); ++i) Visit(*part.parts[i], &site, site.dice.For(i), visitor);
+        for (std::uint32_t i = 0; i < part.parts.size(); ++i)
+            Visit(*part.parts[i], &site, site.dice.For(i), visitor);
     }
 }
 
@@ -78,7 +82,7 @@ public:
         if (!site.Get(&PartStyle::visible, true)) return;
         site.Place(points);
         FindNormals(site);
-        Mesh& mesh = MeshFor(site.Get(&PartStyle::material, std::string()));
+        Mesh& mesh = MeshFor(site.Get(&PartStyle::material, Material()));
         const std::size_t firstVertex = mesh.vertices.size();
         AddFaces(site, mesh);
         AddSway(site, std::span(mesh.vertices).subspan(firstVertex));
@@ -88,7 +92,7 @@ public:
     std::vector<Surface> surfaces;
 
 private:
-    Mesh& MeshFor(const std::string& material) {
+    Mesh& MeshFor(const Material& material) {
         const auto found = std::ranges::find(surfaces, material, &Surface::material);
         return (found != surfaces.end() ? *found : surfaces.emplace_back(Surface{material})).mesh;
     }
@@ -125,8 +129,11 @@ private:
         const ModelPart& part = site.part;
         const Shape& shape = part.shape;
         const Color color = site.Resolve(site.Get(&PartStyle::color, Paint{}));
-        const auto resolve = [&](const std::optional<Paint>& paint) { return paint ? site.Resolve(*paint) : color; };
-        const Color top = resolve(part.topColor), back = resolve(part.backColor), edge = resolve(part.edgeColor);
+        const auto resolve = [&](const std::optional<Paint>& paint) {
+            return paint ? site.Resolve(*paint) : color;
+        };
+        const Color top = resolve(part.topColor), back = resolve(part.backColor),
+                    edge = resolve(part.edgeColor);
         const float shade = site.Get(&PartStyle::shade, shape.colors.empty() ? kDefaultShade : 0.0f);
         const float vary = site.Get(&PartStyle::vary, 0.0f);
         const float snow = site.Get(&PartStyle::snow, 0.0f);
@@ -162,7 +169,8 @@ private:
                 paint = snowy ? part.snowColor : Brighter(paint * site.tint, copyBrightness);
                 const float depth = (placed.max.y - points[corner].y) / height;
 
-                MeshVertex vertex{points[corner], {axis == 0 ? share.z : share.x, 1 - (axis == 1 ? share.z : share.y)},
+                MeshVertex vertex{points[corner],
+                                  {axis == 0 ? share.z : share.x, 1 - (axis == 1 ? share.z : share.y)},
                                   Pixel::From(Brighter(paint, faceBrightness * (1 - shade * depth)))};
                 vertex.SetNormal(CornerNormal(i, corner));
                 std::uint32_t& last = lastVertexAtPoint[corner];

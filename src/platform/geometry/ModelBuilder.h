@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "platform/geometry/Material.h"
 #include "platform/geometry/Mesh.h"
 
 namespace hm {
@@ -10,7 +9,7 @@ struct ModelPart;
 
 /// The triangles of a model that share a material.
 struct Surface {
-    std::string material;  ///< Empty for the plain one.
+    Material material;
     Mesh mesh;
 };
 

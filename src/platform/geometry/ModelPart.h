@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/geometry/HeightField.h"
+#include "platform/geometry/Material.h"
 
 namespace hm {
 
@@ -17,7 +18,7 @@ struct Paint {
 
 /// How a part looks. What a part leaves open it takes from the part that holds it.
 struct PartStyle {
-    std::optional<std::string> material;
+    std::optional<Material> material;
     std::optional<Paint> color;
     std::optional<float> shade;   ///< How much darker the foot of each shape is than its top.
     std::optional<float> vary;    ///< How much the brightness differs between copies and between faces.
@@ -30,6 +31,7 @@ struct PartStyle {
 /// One step of a model's recipe: a shape, further parts, or both.
 struct ModelPart {
     Shape shape;
+    std::optional<HeightField> heightField;  ///< What the shape was made from, if it is ground.
     std::vector<std::shared_ptr<const ModelPart>> parts;
 
     /// The part is built once for each of these.

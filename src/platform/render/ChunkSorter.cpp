@@ -22,7 +22,8 @@ void ChunkSorter::Add(const Mesh& mesh, const Mat4& toWorld, Color tint, int mat
     nearRooms.clear();
     for (int i = 0; i < int(rooms.size()); ++i) {
         const Bounds& room = rooms[i]->Extent();
-        if (all(lessThan(room.min - kOverlap, bounds.max)) && all(lessThan(bounds.min, room.max + kOverlap))) {
+        if (all(lessThan(room.min - kOverlap, bounds.max)) &&
+            all(lessThan(bounds.min, room.max + kOverlap))) {
             nearRooms.push_back(i);
         }
     }
@@ -71,8 +72,8 @@ void ChunkSorter::Place(const Mesh& mesh, const Mat4& toWorld, Color tint) {
 int ChunkSorter::RoomOf(const std::array<Vec3, 3>& corners) const {
     if (nearRooms.empty()) return kOutdoors;
     const Vec3 normal = cross(corners[1] - corners[0], corners[2] - corners[0]);
-    const Vec3 probe =
-        (corners[0] + corners[1] + corners[2]) / 3.0f + normal * (kFaceClearance / std::max(length(normal), 1e-12f));
+    const Vec3 probe = (corners[0] + corners[1] + corners[2]) / 3.0f +
+                       normal * (kFaceClearance / std::max(length(normal), 1e-12f));
     const auto found = std::ranges::find_if(nearRooms, [&](int i) { return rooms[i]->Contains(probe); });
     if (found == nearRooms.end()) return kOutdoors;
 

@@ -4,11 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/Look.h"
+#include "platform/geometry/Look.h"
 
 namespace hm {
 
 class Mesh;
+class Picture;
 class SpriteBatch;
 
 inline constexpr int kMaxLightsPerDraw = 8;
@@ -32,6 +33,7 @@ struct Draw {
     std::uint32_t indexCount = 0;
     Mat4 toWorld{1};
     Look look;
+    const Picture* texture = nullptr;
     Illumination illumination;
     std::array<PointLight, kMaxLightsPerDraw> lights;
     int lightCount = 0;

@@ -26,10 +26,6 @@ Illumination Indoors(Vec3 ambient) {
 
 }  // namespace
 
-FramePlanner::FramePlanner() : haloPicture(std::make_unique<Picture>(PaintPattern(Pattern::Halo))) {}
-
-FramePlanner::~FramePlanner() = default;
-
 void FramePlanner::Begin(const Setting& frameSetting) {
     setting = frameSetting;
     rooms.clear();
@@ -46,9 +42,10 @@ void FramePlanner::AimShadows() {
     // Moving by whole texels keeps the shadows' edges from crawling.
     const float texel = 2 * kShadowRadius / float(setting.quality.shadowMapSize);
     center = glm::round(center / texel) * texel;
-    worldToShadow = glm::orthoLH_NO(center.x - kShadowRadius, center.x + kShadowRadius, center.y - kShadowRadius,
-                                    center.y + kShadowRadius, center.z - kShadowDepth, center.z + kShadowDepth) *
-                    toSunView;
+    worldToShadow =
+        glm::orthoLH_NO(center.x - kShadowRadius, center.x + kShadowRadius, center.y - kShadowRadius,
+                        center.y + kShadowRadius, center.z - kShadowDepth, center.z + kShadowDepth) *
+        toSunView;
     shadowFrustum = Frustum(worldToShadow);
 }
 
@@ -94,8 +91,15 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     const std::uint32_t count = mesh.CountDownTo(smallest / LargestScale(placement.toWorld));
     if (count == 0) return false;
 
-    Draw& draw = entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, range, seen, mayCast && !room}).draw;
+    Draw& draw =
+        entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, range, seen, mayCast && !room})
+            .draw;
     draw.foreground = placement.foreground;
+    if (look.texture != Pattern::None) {
+        Picture& texture = textures[look.texture];
+        if (texture.IsEmpty()) texture = PaintPattern(look.texture);
+        draw.texture = &texture;
+    }
     if (seen && look.lit) Illuminate(draw, bounds, room);
     return seen;
 }
@@ -105,7 +109,8 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
     draw.shadowed = setting.shadows && !room && draw.look.blend == Blend::Opaque;
     for (const Lamp& lamp : lamps) {
         const PointLight& light = lamp.light;
-        if (lamp.room != room || distance(bounds.Closest(light.position), light.position) >= light.range) continue;
+        if (lamp.room != room || distance(bounds.Closest(light.position), light.position) >= light.range)
+            continue;
         draw.lights[draw.lightCount++] = light;
         if (draw.lightCount == setting.quality.lightsPerDraw) break;
     }
@@ -123,7 +128,7 @@ void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
 
 void FramePlanner::End(FramePlan& plan) {
     halos.Finish();
-    Add(halos, {.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = haloPicture.get()},
+    Add(halos, {.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = Pattern::Halo},
         {.room = nullptr});
 
     order.clear();
@@ -138,7 +143,8 @@ void FramePlanner::End(FramePlan& plan) {
     plan.blended.clear();
     for (const Entry* entry : order) {
         if (entry->castsShadow) plan.shadowCasters.push_back(&entry->draw);
-        if (entry->seen) (entry->draw.look.blend == Blend::Opaque ? plan.opaque : plan.blended).push_back(&entry->draw);
+        if (entry->seen)
+            (entry->draw.look.blend == Blend::Opaque ? plan.opaque : plan.blended).push_back(&entry->draw);
     }
     std::ranges::reverse(plan.blended);
     plan.worldToShadow = setting.shadows ? std::optional(worldToShadow) : std::nullopt;

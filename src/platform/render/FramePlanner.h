@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <map>
 
 #include "platform/geometry/Mesh.h"
 #include "platform/render/FramePlan.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Room.h"
 #include "platform/render/Viewpoint.h"
@@ -23,7 +24,8 @@ public:
 
     struct Placement {
         Mat4 toWorld{1};
-        std::optional<const Room*> room;  ///< Null is outdoors; left open, it is found from the mesh's bounds.
+        std::optional<const Room*>
+            room;  ///< Null is outdoors; left open, it is found from the mesh's bounds.
         bool castsShadow = true;
         bool foreground = false;
     };
@@ -42,9 +44,6 @@ public:
     const Viewpoint& View() const { return setting.view; }
     const Quality::Settings& QualitySettings() const { return setting.quality; }
     bool IsIndoors(Vec3 point) const { return RoomAt(rooms, point) != nullptr; }
-
-    FramePlanner();
-    ~FramePlanner();
 
 private:
     struct Lamp {
@@ -72,7 +71,7 @@ private:
     Mat4 worldToShadow{1};
     Frustum shadowFrustum;
     Mesh halos;
-    std::unique_ptr<const Picture> haloPicture;
+    std::map<Pattern, Picture> textures;
 };
 
 /// Adds a quad that reaches `right` and `up` from `center` and shows the whole texture. It is lit from above.

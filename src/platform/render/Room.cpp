@@ -25,7 +25,8 @@ bool Room::Within(Vec3 point, Vec3 margin) const {
 }
 
 const Room* RoomAt(std::span<const Room* const> rooms, Vec3 point, float margin) {
-    const auto found = std::ranges::find_if(rooms, [&](const Room* room) { return room->Contains(point, margin); });
+    const auto found =
+        std::ranges::find_if(rooms, [&](const Room* room) { return room->Contains(point, margin); });
     return found != rooms.end() ? *found : nullptr;
 }
 
