@@ -7,12 +7,17 @@
 namespace hm::synth {
 namespace {
 
+using Wave = SoundLayer::Wave;
+
+/// Takes are spread over this range of pitch, around the recipe's own.
+constexpr float kTakeSpread = 0.16f;
 constexpr float kReleaseSeconds = 0.02f;
 constexpr float kLoopOverlapSeconds = 0.4f;
 constexpr float kLowestHz = 25;
 constexpr std::size_t kSamplesPerTuning = 16;
 
-float ValueAt(const Curve& curve, float share) {
+float ValueAt(const SoundCurve& over, float share) {
+    const std::vector<float>& curve = over.values;
     const float place = std::min(share, 1.0f) * static_cast<float>(curve.size() - 1);
     const auto index = static_cast<std::size_t>(place);
     return std::lerp(curve[index], curve[std::min(index + 1, curve.size() - 1)], place - index);
@@ -39,7 +44,7 @@ bool IsPitched(Wave wave) {
 class Stroke {
 public:
     /// `pitch` scales the wave and `colour` the filters; curves span `seconds`.
-    Stroke(const Layer& layer, Dice& dice, float seconds, float pitch, float colour)
+    Stroke(const SoundLayer& layer, Dice& dice, float seconds, float pitch, float colour)
         : layer(layer),
           dice(dice),
           seconds(seconds),
@@ -72,9 +77,9 @@ public:
 
 private:
     void Tune(float share, float sway) {
-        if (!layer.lowpass.empty()) lowpass.Tune(ValueAt(layer.lowpass, share) * colour);
-        if (!layer.highpass.empty()) highpass.Tune(ValueAt(layer.highpass, share) * colour);
-        if (!layer.bandpass.empty()) {
+        if (!layer.lowpass.values.empty()) lowpass.Tune(ValueAt(layer.lowpass, share) * colour);
+        if (!layer.highpass.values.empty()) highpass.Tune(ValueAt(layer.highpass, share) * colour);
+        if (!layer.bandpass.values.empty()) {
             bandpass.Tune(ValueAt(layer.bandpass, share) * colour * sway, layer.sharpness);
         }
     }
@@ -111,21 +116,21 @@ private:
             for (Filter& resonance : resonances) sum += resonance.Pass(sample).band;
             sample = sum;
         }
-        if (!layer.bandpass.empty()) sample = bandpass.Pass(sample).band;
-        if (!layer.lowpass.empty()) sample = lowpass.Pass(sample).low;
-        if (!layer.highpass.empty()) sample = highpass.Pass(sample).high;
+        if (!layer.bandpass.values.empty()) sample = bandpass.Pass(sample).band;
+        if (!layer.lowpass.values.empty()) sample = lowpass.Pass(sample).low;
+        if (!layer.highpass.values.empty()) sample = highpass.Pass(sample).high;
         return sample;
     }
 
     float Envelope(float time) {
         float level = time < layer.attack ? time / layer.attack : 1;
         if (layer.decay > 0 && time > layer.attack) level *= std::exp((layer.attack - time) / layer.decay);
-        if (!layer.shape.empty()) level *= ValueAt(layer.shape, time / seconds);
+        if (!layer.shape.values.empty()) level *= ValueAt(layer.shape, time / seconds);
         level *= 1 - layer.tremolo.depth * (1 + Sine(time * layer.tremolo.hz)) / 2;
         return level * (1 - layer.flutter.depth * (1 + flutter.Next()) / 2);
     }
 
-    const Layer& layer;
+    const SoundLayer& layer;
     Dice& dice;
     float seconds, pitch, colour;
     Drift wander, flutter;
@@ -141,16 +146,16 @@ void FadeOut(Signal& signal, float seconds) {
 }
 
 /// A layer that sounds all through a loop: its overhang is blended into its start.
-Signal RenderEndless(const Recipe& recipe, const Layer& layer, Dice& dice) {
+Signal RenderEndless(const SoundRecipe& recipe, const SoundLayer& layer, Dice& dice, float transpose) {
     const std::size_t count = SamplesIn(recipe.seconds);
     const std::size_t overlap = std::min(SamplesIn(kLoopOverlapSeconds), count / 2);
-    float pitch = recipe.transpose;
+    float pitch = transpose;
     if (IsPitched(layer.wave)) {
         // A whole number of cycles meets itself in phase.
-        const float cycles = layer.hz[0] * pitch * recipe.seconds;
+        const float cycles = layer.hz.values[0] * pitch * recipe.seconds;
         pitch *= std::max(std::round(cycles), 1.0f) / cycles;
     }
-    Signal signal = Stroke(layer, dice, recipe.seconds, pitch, recipe.transpose).Render(count + overlap);
+    Signal signal = Stroke(layer, dice, recipe.seconds, pitch, transpose).Render(count + overlap);
     for (std::size_t i = 0; i < overlap; ++i) {
         const float share = static_cast<float>(i) / overlap;
         signal[i] = IsPitched(layer.wave)
@@ -162,15 +167,15 @@ Signal RenderEndless(const Recipe& recipe, const Layer& layer, Dice& dice) {
 }
 
 /// Strokes that run past the end of a loop go on at its start.
-Signal RenderStrokes(const Recipe& recipe, const Layer& layer, Dice& dice) {
+Signal RenderStrokes(const SoundRecipe& recipe, const SoundLayer& layer, Dice& dice, float transpose) {
     Signal signal(SamplesIn(recipe.seconds));
     const float seconds = layer.seconds > 0 ? layer.seconds : recipe.seconds - layer.at;
-    const std::size_t strokes = layer.repeat * std::max<std::size_t>(layer.notes.size(), 1);
+    const std::size_t strokes = layer.repeat * std::max<std::size_t>(layer.notes.hz.size(), 1);
     for (std::size_t number = 0; number < strokes; ++number) {
-        const float note = layer.notes.empty() ? layer.hz[0] : layer.notes[number % layer.notes.size()];
+        const float note = layer.notes.hz.empty() ? layer.hz.values[0] : layer.notes.hz[number % layer.notes.hz.size()];
         if (note == 0) continue;
-        const float colour = recipe.transpose * (1 + 0.3f * layer.scatter * dice.Roll());
-        const float pitch = (layer.notes.empty() ? colour : recipe.transpose) * note / layer.hz[0];
+        const float colour = transpose * (1 + 0.3f * layer.scatter * dice.Roll());
+        const float pitch = (layer.notes.hz.empty() ? colour : transpose) * note / layer.hz.values[0];
         const float level = std::pow(layer.fade, number) * (1 - 0.7f * layer.scatter * std::abs(dice.Roll()));
         const float lateness = number == 0 ? 0 : 0.5f * layer.scatter * dice.Roll();
         const std::size_t start = SamplesIn(layer.at + (number + lateness) * layer.every);
@@ -208,7 +213,7 @@ void Reverberate(Signal& signal, float share, float seconds) {
     }
 }
 
-void AddRoom(const Recipe& recipe, Signal& signal) {
+void AddRoom(const SoundRecipe& recipe, Signal& signal) {
     if (recipe.echo > 0) Reverberate(signal, recipe.echo, recipe.echoSeconds);
     Filter offsetRemover;
     offsetRemover.Tune(kLowestHz);
@@ -217,13 +222,15 @@ void AddRoom(const Recipe& recipe, Signal& signal) {
 
 }  // namespace
 
-Signal Synthesise(const Recipe& recipe) {
+Signal Synthesise(const AudioClip& clip, int take) {
+    const SoundRecipe& recipe = clip.Recipe();
+    const float transpose = 1 + kTakeSpread * ((take + 0.5f) / recipe.takes - 0.5f);
     const std::size_t count = SamplesIn(recipe.seconds);
     Signal mix(count);
-    Dice dice(recipe.name);
-    for (const Layer& layer : recipe.layers) {
+    Dice dice(clip.FileName(take));
+    for (const SoundLayer& layer : recipe.layers) {
         const bool endless = recipe.loop && layer.seconds == 0;
-        Signal signal = endless ? RenderEndless(recipe, layer, dice) : RenderStrokes(recipe, layer, dice);
+        Signal signal = endless ? RenderEndless(recipe, layer, dice, transpose) : RenderStrokes(recipe, layer, dice, transpose);
         Normalise(signal, layer.level);
         for (std::size_t i = 0; i < count; ++i) mix[i] += signal[i];
     }

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Recipe.h"
+#include "platform/audio/AudioClip.h"
 
 namespace hm::synth {
 
-/// Mono samples at the mixer's rate. A clip starts and ends at rest; a loop's end runs on into its start. The
-/// recipe's name seeds its noise, so the same recipe always gives the same sound.
-std::vector<float> Synthesise(const Recipe& recipe);
+/// One take of a clip, as mono samples at the mixer's rate. It starts and ends at rest; a loop's end runs on
+/// into its start. Name and take seed the noise, so the same recipe always gives the same sound.
+std::vector<float> Synthesise(const AudioClip& clip, int take);
 
 }  // namespace hm::synth
