@@ -62,8 +62,8 @@ public:
         Signal signal(count);
         for (std::size_t i = 0; i < count; ++i) {
             const float time = i / kRate;
-            const float sway = 1 + layer.vibrato.depth * Sine(time * layer.vibrato.hz) +
-                               layer.wander.depth * wander.Next();
+            const float sway =
+                1 + layer.vibrato.depth * Sine(time * layer.vibrato.hz) + layer.wander.depth * wander.Next();
             if (i % kSamplesPerTuning == 0) Tune(time / seconds, sway);
             const float step = ValueAt(layer.hz, time / seconds) * pitch * sway / kRate;
             signal[i] = Filtered(Oscillate(step, time)) * Envelope(time);
@@ -172,7 +172,8 @@ Signal RenderStrokes(const SoundRecipe& recipe, const SoundLayer& layer, Dice& d
     const float seconds = layer.seconds > 0 ? layer.seconds : recipe.seconds - layer.at;
     const std::size_t strokes = layer.repeat * std::max<std::size_t>(layer.notes.hz.size(), 1);
     for (std::size_t number = 0; number < strokes; ++number) {
-        const float note = layer.notes.hz.empty() ? layer.hz.values[0] : layer.notes.hz[number % layer.notes.hz.size()];
+        const float note =
+            layer.notes.hz.empty() ? layer.hz.values[0] : layer.notes.hz[number % layer.notes.hz.size()];
         if (note == 0) continue;
         const float colour = transpose * (1 + 0.3f * layer.scatter * dice.Roll());
         const float pitch = (layer.notes.hz.empty() ? colour : transpose) * note / layer.hz.values[0];
@@ -230,7 +231,8 @@ Signal Synthesise(const AudioClip& clip, int take) {
     Dice dice(clip.FileName(take));
     for (const SoundLayer& layer : recipe.layers) {
         const bool endless = recipe.loop && layer.seconds == 0;
-        Signal signal = endless ? RenderEndless(recipe, layer, dice, transpose) : RenderStrokes(recipe, layer, dice, transpose);
+        Signal signal = endless ? RenderEndless(recipe, layer, dice, transpose)
+                                : RenderStrokes(recipe, layer, dice, transpose);
         Normalise(signal, layer.level);
         for (std::size_t i = 0; i < count; ++i) mix[i] += signal[i];
     }
@@ -239,7 +241,8 @@ Signal Synthesise(const AudioClip& clip, int take) {
         // The room first hears the end of the loop, so that its echo carries over the joint.
         const std::size_t leadIn = SamplesIn(2 * recipe.echoSeconds);
         Signal extended(leadIn + count);
-        for (std::size_t i = 0; i < extended.size(); ++i) extended[i] = mix[(i + count - leadIn % count) % count];
+        for (std::size_t i = 0; i < extended.size(); ++i)
+            extended[i] = mix[(i + count - leadIn % count) % count];
         AddRoom(recipe, extended);
         mix.assign(extended.begin() + leadIn, extended.end());
     } else {

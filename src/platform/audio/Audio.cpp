@@ -74,8 +74,8 @@ Audio::Voice& Audio::Start(const AudioClip& clip) {
 }
 
 const Audio::Voice* Audio::ClipVoiceOf(const AudioSource& source) const {
-    const auto voice =
-        std::ranges::find_if(voices, [&](const Voice& each) { return each.source == &source && !each.isOneShot; });
+    const auto voice = std::ranges::find_if(
+        voices, [&](const Voice& each) { return each.source == &source && !each.isOneShot; });
     return voice == voices.end() ? nullptr : &*voice;
 }
 

@@ -28,8 +28,8 @@ struct SoundStyle {
     float range = 30;        ///< Metres at which it has faded to nothing.
 };
 
-/// The engine's service that keeps every sound's place in time and tells a mixer, if one is connected, what is
-/// to be heard. Playback follows the engine's real time alone.
+/// The engine's service that keeps every sound's place in time and tells a mixer, if one is connected, what
+/// is to be heard. Playback follows the engine's real time alone.
 class Audio {
 public:
     Audio();

@@ -35,7 +35,8 @@ void AudioSource::Describe(Type<AudioSource>& type) {
 void AudioSource::Play() {
     if (!clip || !IsLive()) return;
     Audio& audio = Use<Audio>();
-    if (const Audio::Voice* earlier = audio.ClipVoiceOf(*this); earlier && earlier->isNew && startSeconds == 0) {
+    if (const Audio::Voice* earlier = audio.ClipVoiceOf(*this);
+        earlier && earlier->isNew && startSeconds == 0) {
         return;
     }
     audio.StopClipOf(*this);
@@ -95,8 +96,8 @@ Tween tween::Volume(AudioSource& source, float to, float seconds) {
 
 Tween tween::Pitch(AudioSource& source, float to, float seconds) {
     return Value(
-        source, "pitch", [&source] { return source.Pitch(); }, [&source](float pitch) { source.SetPitch(pitch); },
-        to, seconds);
+        source, "pitch", [&source] { return source.Pitch(); },
+        [&source](float pitch) { source.SetPitch(pitch); }, to, seconds);
 }
 
 }  // namespace hm

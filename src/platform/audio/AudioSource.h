@@ -6,8 +6,8 @@
 
 namespace hm {
 
-/// Plays its clip, and any number of one-shots on top, from its object. Sound runs in real time, so it goes on
-/// while game time is held. Disabling the source silences it; a missing clip is skipped.
+/// Plays its clip, and any number of one-shots on top, from its object. Sound runs in real time, so it goes
+/// on while game time is held. Disabling the source silences it; a missing clip is skipped.
 class AudioSource final : public Component, public SoundStyle {
 public:
     static void Describe(Type<AudioSource>& type);

@@ -18,8 +18,8 @@ struct MixerVoice {
     bool loop = false;
 };
 
-/// Adds voices up into stereo samples. The game thread says what is to be heard, a device thread or an offline
-/// recorder renders it; nothing flows back, so the game runs the same with or without either.
+/// Adds voices up into stereo samples. The game thread says what is to be heard, a device thread or an
+/// offline recorder renders it; nothing flows back, so the game runs the same with or without either.
 class Mixer {
 public:
     static constexpr std::size_t kMostVoices = 48;

@@ -51,7 +51,8 @@ void ReadValue(Reader& reader, const Node& node, SoundCurve& curve) {
 void ReadValue(Reader& reader, const Node& node, SoundSway& sway) {
     Vec2 numbers(0);
     ReadValue(reader, node, numbers);
-    if (reader.Expect(numbers.x >= 0 && numbers.y >= 0 && numbers.y <= 1, node, "[hertz, depth from 0 to 1]")) {
+    if (reader.Expect(numbers.x >= 0 && numbers.y >= 0 && numbers.y <= 1, node,
+                      "[hertz, depth from 0 to 1]")) {
         sway = {numbers.x, numbers.y};
     }
 }

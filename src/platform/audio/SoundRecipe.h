@@ -33,9 +33,10 @@ struct SoundLayer {
     static void Describe(Fields<SoundLayer>& fields);
 
     Wave wave = Wave::Sine;
-    SoundCurve hz{{440}};         ///< Pitch; for pulses and crackle, how many a second.
-    std::vector<float> partials;  ///< Further sines at these multiples of the pitch, each fainter and shorter.
-    float level = 1;              ///< Peak against the other layers.
+    SoundCurve hz{{440}};  ///< Pitch; for pulses and crackle, how many a second.
+    std::vector<float>
+        partials;     ///< Further sines at these multiples of the pitch, each fainter and shorter.
+    float level = 1;  ///< Peak against the other layers.
 
     float at = 0;       ///< Seconds until the first stroke.
     float seconds = 0;  ///< Length of a stroke; 0 is the rest of the clip.

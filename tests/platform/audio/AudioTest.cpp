@@ -106,7 +106,8 @@ TEST_F(AudioTest, PitchZeroIsSilentAndBelowZeroRunsBackwardsWithoutAClick) {
 
     const auto stereo = Provided<Recorder>()->Stereo();
     float largestJump = 0;
-    for (size_t i = 2; i < stereo.size(); ++i) largestJump = std::max(largestJump, std::abs(stereo[i] - stereo[i - 2]));
+    for (size_t i = 2; i < stereo.size(); ++i)
+        largestJump = std::max(largestJump, std::abs(stereo[i] - stereo[i - 2]));
     EXPECT_LT(largestJump, 0.005);
 }
 
