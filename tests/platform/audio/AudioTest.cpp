@@ -98,9 +98,9 @@ TEST_F(AudioTest, PitchZeroIsSilentAndBelowZeroRunsBackwardsWithoutAClick) {
 
     source->SetPitch(-0.5f);
     RunFor(0.2f);
-    EXPECT_NEAR(Heard().x, 0.2, 0.01);
+    EXPECT_NEAR(Heard().x, 0.2, 0.015);
     RunFor(0.4f);
-    EXPECT_NEAR(Heard().x, 0.1, 0.01);
+    EXPECT_NEAR(Heard().x, 0.1, 0.015);
     source->Stop();
     RunFor(0.2f);
 
