@@ -17,6 +17,13 @@ struct PooledObjects {
     std::vector<PooledObject> all;
 };
 
+PooledObject* EntryOf(const SceneObject& object) {
+    auto& all = Use<PooledObjects>().all;
+    const auto entry =
+        std::ranges::find_if(all, [&](const PooledObject& each) { return each.object == &object; });
+    return entry == all.end() ? nullptr : &*entry;
+}
+
 SceneObject* Reuse(const Template& source, SceneObject* parent) {
     auto& all = Use<PooledObjects>().all;
     std::erase_if(all, [](const PooledObject& each) { return !each.object; });
@@ -57,17 +64,15 @@ SceneObject* Pool::Take(const Template& source, Vec3 position, Quat rotation, Sc
 }
 
 void Pool::Return(SceneObject& object) {
-    const auto find = [&] {
-        auto& all = Use<PooledObjects>().all;
-        const auto entry =
-            std::ranges::find_if(all, [&](const PooledObject& each) { return each.object == &object; });
-        return entry == all.end() ? nullptr : &*entry;
-    };
-    if (!find()) return Destroy(object);
+    if (!Made(object)) return Destroy(object);
     object.SetActive(false);
     object.SetParent(nullptr);
-    // Looked up again: the disable steps may have used the pool.
-    find()->returned = true;
+    // Looked up only now: the disable steps may have used the pool.
+    EntryOf(object)->returned = true;
+}
+
+bool Pool::Made(const SceneObject& object) {
+    return EntryOf(object) != nullptr;
 }
 
 }  // namespace hm

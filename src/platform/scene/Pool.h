@@ -12,5 +12,6 @@ SceneObject* Take(const Template& source, SceneObject* parent = nullptr);
 SceneObject* Take(const Template& source, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
 /// Takes the object back at once; one that the pool did not make is destroyed.
 void Return(SceneObject& object);
+bool Made(const SceneObject& object);
 
 }  // namespace hm::Pool

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/inventory/items/ItemStack.h"
+#include "platform/math/Math.h"
+
+namespace hm {
+
+class SceneObject;
+
+/// Takes the item's "DropPrefab" from the pool and, if that has an inventory, makes it hold just `items`.
+/// Null when the item has no such template.
+SceneObject* SpawnDroppedItem(const ItemAmount& items, Vec3 position, Quat rotation = kNoRotation);
+
+}  // namespace hm
