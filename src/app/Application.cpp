@@ -1,0 +1,42 @@
+#include "app/Application.h"
+
+#include <stdexcept>
+
+#include "backends/json/JsonStore.h"
+#include "backends/yaml/YamlData.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scenes.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kFirstScene = "Disclaimer";
+
+void LoadData(const std::filesystem::path& folder) {
+    Library& library = Use<Library>();
+    AddYamlFolder(library, std::filesystem::weakly_canonical(folder));
+    // After a file that could not be parsed, most other mistakes would only be its echoes.
+    if (library.problems.Lines().empty()) Scenes::CheckAllData();
+    std::string report;
+    for (const std::string& line : library.problems.Lines()) report += (report.empty() ? "" : "\n") + line;
+    if (!report.empty()) throw std::runtime_error(report);
+}
+
+}  // namespace
+
+void Application::Options::AddTo(CommandLine& commandLine) {
+    commandLine.Folder("--profile", "Keep saves and settings in DIR.", profile);
+    commandLine.Folder("--data", "Read the game data from DIR.", data);
+}
+
+Application::Application(const Options& options) {
+    Random::Seed(options.seed);
+    Provide(OpenStore(options.profile));
+    LoadData(options.data);
+}
+
+void Application::LoadFirstScene() {
+    if (!Scenes::LoadNow(kFirstScene)) throw std::runtime_error("The game data lacks its first scene.");
+}
+
+}  // namespace hm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/Folders.h"
+#include "platform/core/Engine.h"
+
+namespace hm {
+
+/// One run of the game: the engine, its backends and the game data. Window and sound device are apart from
+/// it, so that it also runs with neither.
+class Application {
+public:
+    struct Options {
+        /// Offers the options that every program running the game shares.
+        void AddTo(CommandLine& commandLine);
+
+        std::filesystem::path data = InstallFolder() / "data";
+        std::filesystem::path profile;
+        std::uint64_t seed = 1;
+    };
+
+    /// Reads and checks all game data. Throws `std::runtime_error`, with a line for each mistake.
+    explicit Application(const Options& options);
+
+    /// Loads the scene that the game begins with.
+    static void LoadFirstScene();
+
+    Engine engine;
+};
+
+}  // namespace hm

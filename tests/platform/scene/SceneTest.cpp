@@ -1,0 +1,124 @@
+#include "platform/scene/Pool.h"
+#include "platform/scene/Scenes.h"
+#include "support/EngineTest.h"
+#include "support/Recorder.h"
+
+namespace hm {
+namespace {
+
+using Scene = EngineTest;
+
+TEST_F(Scene, ComponentsLiveTheirStepsInOrder) {
+    LoadScene(R"(
+        scene Test:
+          - name: A
+            Recorder: {}
+            children: [{name: Off, active: false, Recorder: {}}, {name: Idle, Recorder: {enabled: false}}]
+          - {name: First, EarlyRecorder: {count: 2}}
+    )");
+    EXPECT_EQ(Get<Recorder>("First").count, 2);
+    EXPECT_EQ(Recorder::TakeJournal(), "First:create A:create Idle:create First:enable A:enable");
+    Step();
+    EXPECT_EQ(Recorder::TakeJournal(), "First:start A:start");
+    EXPECT_EQ(Get<Recorder>("A").frames, 1);
+    EXPECT_EQ(Get<Recorder>("Idle").frames, 0);
+
+    Object("Off").SetActive(true);
+    EXPECT_EQ(Recorder::TakeJournal(), "Off:create Off:enable");
+    Object("A").SetActive(false);
+    Step();
+    Object("A").SetActive(true);
+    Step();
+    EXPECT_EQ(Recorder::TakeJournal(), "A:disable Off:disable A:enable Off:enable Off:start");
+    EXPECT_EQ(Get<Recorder>("A").frames, 2);
+
+    const Ref<Recorder> child = Get<Recorder>("Off");
+    Destroy(Object("Off"));
+    Destroy(Object("A"));
+    Destroy(Object("A"));
+    EXPECT_TRUE(child);
+    Step();
+    EXPECT_EQ(Recorder::TakeJournal(), "Off:disable Off:destroy A:disable A:destroy Idle:destroy");
+    EXPECT_FALSE(child);
+}
+
+TEST_F(Scene, SubscriptionsEndWithTheirOwnerOrItsEnabledSpan) {
+    constexpr BusEvent<int> kPing{"Ping"};
+    SceneObject& bus = CreateObject("Bus");
+    auto& listener = CreateObject("A").Add<Recorder>();
+    int total = 0;
+    bus.Bus(kPing).Subscribe(listener.WhileEnabled(), [&](int amount) { total += amount; });
+    bus.Bus(kPing).Subscribe(listener, [&](int amount) { total += 10 * amount; });
+    bus.Bus(kPing).Raise(1);
+    listener.SetEnabled(false);
+    listener.SetEnabled(true);
+    bus.Bus(kPing).Raise(1);
+    Destroy(listener);
+    Step();
+    bus.Bus(kPing).Raise(1);
+    EXPECT_EQ(total, 21);
+}
+
+TEST_F(Scene, PosesFollowParentsAndSurviveReparenting) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Parent, position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{name: Child, position: [0, 0, 1]}]}
+    )");
+    SceneObject& child = Object("Child");
+    EXPECT_LT(distance(child.Position(), Vec3(3, 0, 0)), 1e-5f);
+    Object("Parent").SetLocalPosition({0, 5, 0});
+    child.SetParent(nullptr);
+    EXPECT_LT(distance(child.LocalPosition(), Vec3(2, 5, 0)), 1e-5f);
+    EXPECT_LT(distance(child.LocalScale(), Vec3(2)), 1e-5f);
+    child.SetParent(&Object("Parent"));
+    EXPECT_LT(distance(child.LocalPosition(), Vec3(0, 0, 1)), 1e-5f);
+    Object("Parent").SetParent(&child);
+    EXPECT_EQ(Object("Parent").Parent(), nullptr);
+}
+
+TEST_F(Scene, LoadingRestsUntilActivationAndSparesKeptObjects) {
+    LoadScene(R"(
+        scene Test: [{name: Old, tag: Thing, Recorder: {}}, {name: Kept, Recorder: {}}]
+        scene Next: [{name: Hidden, tag: Thing, active: false}, {name: New, tag: Thing, Recorder: {}}]
+    )");
+    KeepAcrossScenes(Object("Kept"));
+    const auto loading = Scenes::LoadInBackground("Next");
+    loading->allowActivation = false;
+    Step(5);
+    EXPECT_EQ(loading->progress, 0.9f);
+    EXPECT_EQ(FindWithTag("Thing"), &Object("Old"));
+    Recorder::TakeJournal();
+    loading->allowActivation = true;
+    Step();
+    EXPECT_EQ(Recorder::TakeJournal(), "Old:disable Old:destroy New:create New:enable");
+    EXPECT_EQ(FindWithTag("Thing"), &Object("New"));
+    EXPECT_EQ(Get<Recorder>("Kept").frames, 6);
+
+    Scenes::Load("Nowhere");
+    Step();
+    EXPECT_EQ(Scenes::Current(), "Next");
+}
+
+TEST_F(Scene, ThePoolReusesItsOwnObjectsAndDestroysOthers) {
+    LoadScene("{template Coin: {Recorder: {}}, scene Test: [{name: Shelf}]}");
+    const Template coin = Template::Find("Coin");
+    SceneObject* first = Pool::Take(coin, &Object("Shelf"));
+    first->Get<Recorder>()->count = 5;
+    Pool::Return(*first);
+    Pool::Return(*first);
+    EXPECT_TRUE(Object("Shelf").Children().empty());
+    Recorder::TakeJournal();
+    EXPECT_EQ(Pool::Take(coin, {1, 2, 3}, kNoRotation), first);
+    EXPECT_EQ(Recorder::TakeJournal(), "Coin:enable");
+    EXPECT_EQ(first->Get<Recorder>()->count, 5);
+    EXPECT_NE(Pool::Take(coin), first);
+    EXPECT_EQ(Pool::Take({}), nullptr);
+
+    const Ref<SceneObject> stranger = coin.Instantiate();
+    Pool::Return(*stranger);
+    Step();
+    EXPECT_FALSE(stranger);
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,114 @@
+#include "autoplay/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/Display.h"
+#include "autoplay/Vocabulary.h"
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+
+namespace hm::autoplay {
+namespace {
+
+constexpr FingerId kTappingFinger = 0;
+
+}  // namespace
+
+Player::Player(Options chosen) : options(std::move(chosen)) {
+    if (options.game.profile.empty()) options.game.profile = Scratch("profile");
+    log::SetSink([this](log::Level level, std::string_view line) {
+        if (options.verbose) fmt::print("    log: {}\n", line);
+        logLines.emplace_back(line);
+        const auto allows = [&](const std::string& part) {
+            return line.find(part) != std::string_view::npos;
+        };
+        if (level != log::Level::Info && std::ranges::none_of(allowedComplaints, allows)) complaint = line;
+    });
+    Restart();
+}
+
+Player::~Player() {
+    application.reset();
+    log::SetSink({});
+}
+
+void Player::Take(const std::vector<std::string>& written) {
+    std::vector<std::string> filled = written;
+    for (std::string& word : filled) {
+        if (!word.starts_with('$')) continue;
+        if (!remembered.contains(word.substr(1))) Fail("nothing is remembered as {}", word);
+        word = remembered[word.substr(1)];
+    }
+    Words words(std::move(filled));
+    Verb::All().at(words.Text())(*this, words);
+    if (!words.AtEnd()) Fail("'{}' is one word too many", words.Text());
+}
+
+void Player::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        application->engine.RunFrame(FrameSeconds());
+        CheckLog();
+    }
+}
+
+void Player::Wait(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds * static_cast<float>(options.fps))));
+}
+
+bool Player::WaitUntil(const std::function<bool()>& holds, float seconds) {
+    for (auto frames = std::lround(seconds / FrameSeconds()); !holds(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Player::Tap(Vec2 position) {
+    Drag(position, position, 0);
+}
+
+void Player::Drag(Vec2 from, Vec2 to, float seconds) {
+    Use<Input>().FeedFinger({FingerEvent::Phase::Down, kTappingFinger, from});
+    Step();
+    const float frames = std::ceil(seconds / FrameSeconds());
+    for (int frame = 1; frame <= static_cast<int>(frames); ++frame) {
+        Use<Input>().FeedFinger(
+            {FingerEvent::Phase::Move, kTappingFinger, mix(from, to, static_cast<float>(frame) / frames)});
+        Step();
+    }
+    Use<Input>().FeedFinger({FingerEvent::Phase::Up, kTappingFinger, to});
+    Step();
+}
+
+void Player::Restart() {
+    application.reset();
+    display.reset();
+    application = std::make_unique<Application>(options.game);
+    ResizeScreen(screenWidth, screenHeight);
+    Application::LoadFirstScene();
+}
+
+void Player::ResizeScreen(int width, int height) {
+    Use<Screen>().width = screenWidth = width;
+    Use<Screen>().height = screenHeight = height;
+    display.reset();
+}
+
+void Player::Screenshot(const std::string& name) {
+    if (options.shots.empty()) return Step();
+    if (!display) {
+        display = std::make_unique<Display>(
+            SdlWindow::Options{.width = screenWidth, .height = screenHeight, .offscreen = true});
+    }
+    display->RunFrame(application->engine, FrameSeconds());
+    display->window.SaveScreenshot(options.shots / (name + ".png"));
+    CheckLog();
+}
+
+void Player::CheckLog() {
+    if (!complaint.empty()) Fail("the game logged: {}", std::exchange(complaint, {}));
+}
+
+}  // namespace hm::autoplay

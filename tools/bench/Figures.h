@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace hm::bench {
+
+/// Prints one `name value` line.
+void Report(std::string_view name, double value);
+
+/// The seconds that `work` takes on the wall clock.
+double Timed(const std::function<void()>& work);
+/// The median of `a`'s time over `b`'s, run in turn `rounds` times so that both meet the same machine.
+double MedianRatio(int rounds, const std::function<void()>& a, const std::function<void()>& b);
+double Median(std::vector<double> values);
+
+void MeasureFrames();
+void MeasureStore();
+
+}  // namespace hm::bench

@@ -1,0 +1,9 @@
+#include "app/CommandLine.h"
+#include "bench/Figures.h"
+
+int main(int argc, char** argv) {
+    hm::CommandLine("bench", "", "Prints the engine's speed and memory figures, one 'name value' a line.")
+        .Parse(argc, argv);
+    hm::bench::MeasureFrames();
+    hm::bench::MeasureStore();
+}
