@@ -2,7 +2,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Time.h"
 #include "support/EngineTest.h"
-#include "support/Recorder.h"
+#include "support/Witness.h"
 
 namespace hm {
 namespace {
@@ -45,15 +45,15 @@ TEST_F(Timing, PhysicsStepsKeepTheirRateAtAnyFrameRate) {
     for (const float fps : {20.0f, 60.0f, 144.0f}) {
         Restart();
         frameSeconds = 1 / fps;
-        const auto& recorder = CreateObject("A").Add<Recorder>();
+        const auto& witness = CreateObject("A").Add<Witness>();
         RunFor(2);
-        EXPECT_EQ(recorder.physicsSteps, 100) << fps;
+        EXPECT_EQ(witness.physicsSteps, 100) << fps;
     }
 }
 
 TEST_F(Timing, RoutinesRunToTheirFirstWaitAndThroughThoseTheyAwait) {
     int count = 0;
-    const RoutineHandle handle = CreateObject("A").Add<Recorder>().Start(CountTwice(&count));
+    const RoutineHandle handle = CreateObject("A").Add<Witness>().Start(CountTwice(&count));
     EXPECT_EQ(count, 1);
     Step(59);
     EXPECT_EQ(count, 1);
@@ -85,9 +85,9 @@ TEST_F(Timing, OnlyGameTimeWaitsStopWhileTimeIsHeld) {
 }
 
 TEST_F(Timing, DeactivatingEndsRoutinesAndDisablingDoesNot) {
-    auto& disabled = CreateObject("A").Add<Recorder>();
-    auto& blinked = CreateObject("B").Add<Recorder>();
-    auto& suicidal = CreateObject("C").Add<Recorder>();
+    auto& disabled = CreateObject("A").Add<Witness>();
+    auto& blinked = CreateObject("B").Add<Witness>();
+    auto& suicidal = CreateObject("C").Add<Witness>();
     int survived = 0, ended = 0;
     disabled.Start(CountAfter(NextFrame(), &survived));
     blinked.Start(CountAfter(NextFrame(), &ended));

@@ -1,7 +1,7 @@
 #include "platform/scene/Pool.h"
 #include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"
-#include "support/Recorder.h"
+#include "support/Witness.h"
 
 namespace hm {
 namespace {
@@ -12,40 +12,40 @@ TEST_F(Scene, ComponentsLiveTheirStepsInOrder) {
     LoadScene(R"(
         scene Test:
           - name: A
-            Recorder: {}
-            children: [{name: Off, active: false, Recorder: {}}, {name: Idle, Recorder: {enabled: false}}]
-          - {name: First, EarlyRecorder: {count: 2}}
+            Witness: {}
+            children: [{name: Off, active: false, Witness: {}}, {name: Idle, Witness: {enabled: false}}]
+          - {name: First, EarlyWitness: {count: 2}}
     )");
-    EXPECT_EQ(Get<Recorder>("First").count, 2);
-    EXPECT_EQ(Recorder::TakeJournal(), "First:create A:create Idle:create First:enable A:enable");
+    EXPECT_EQ(Get<Witness>("First").count, 2);
+    EXPECT_EQ(Witness::TakeJournal(), "First:create A:create Idle:create First:enable A:enable");
     Step();
-    EXPECT_EQ(Recorder::TakeJournal(), "First:start A:start");
-    EXPECT_EQ(Get<Recorder>("A").frames, 1);
-    EXPECT_EQ(Get<Recorder>("Idle").frames, 0);
+    EXPECT_EQ(Witness::TakeJournal(), "First:start A:start");
+    EXPECT_EQ(Get<Witness>("A").frames, 1);
+    EXPECT_EQ(Get<Witness>("Idle").frames, 0);
 
     Object("Off").SetActive(true);
-    EXPECT_EQ(Recorder::TakeJournal(), "Off:create Off:enable");
+    EXPECT_EQ(Witness::TakeJournal(), "Off:create Off:enable");
     Object("A").SetActive(false);
     Step();
     Object("A").SetActive(true);
     Step();
-    EXPECT_EQ(Recorder::TakeJournal(), "A:disable Off:disable A:enable Off:enable Off:start");
-    EXPECT_EQ(Get<Recorder>("A").frames, 2);
+    EXPECT_EQ(Witness::TakeJournal(), "A:disable Off:disable A:enable Off:enable Off:start");
+    EXPECT_EQ(Get<Witness>("A").frames, 2);
 
-    const Ref<Recorder> child = Get<Recorder>("Off");
+    const Ref<Witness> child = Get<Witness>("Off");
     Destroy(Object("Off"));
     Destroy(Object("A"));
     Destroy(Object("A"));
     EXPECT_TRUE(child);
     Step();
-    EXPECT_EQ(Recorder::TakeJournal(), "Off:disable Off:destroy A:disable A:destroy Idle:destroy");
+    EXPECT_EQ(Witness::TakeJournal(), "Off:disable Off:destroy A:disable A:destroy Idle:destroy");
     EXPECT_FALSE(child);
 }
 
 TEST_F(Scene, SubscriptionsEndWithTheirOwnerOrItsEnabledSpan) {
     constexpr BusEvent<int> kPing{"Ping"};
     SceneObject& bus = CreateObject("Bus");
-    auto& listener = CreateObject("A").Add<Recorder>();
+    auto& listener = CreateObject("A").Add<Witness>();
     int total = 0;
     bus.Bus(kPing).Subscribe(listener.WhileEnabled(), [&](int amount) { total += amount; });
     bus.Bus(kPing).Subscribe(listener, [&](int amount) { total += 10 * amount; });
@@ -78,8 +78,8 @@ TEST_F(Scene, PosesFollowParentsAndSurviveReparenting) {
 
 TEST_F(Scene, LoadingRestsUntilActivationAndSparesKeptObjects) {
     LoadScene(R"(
-        scene Test: [{name: Old, tag: Thing, Recorder: {}}, {name: Kept, Recorder: {}}]
-        scene Next: [{name: Hidden, tag: Thing, active: false}, {name: New, tag: Thing, Recorder: {}}]
+        scene Test: [{name: Old, tag: Thing, Witness: {}}, {name: Kept, Witness: {}}]
+        scene Next: [{name: Hidden, tag: Thing, active: false}, {name: New, tag: Thing, Witness: {}}]
     )");
     KeepAcrossScenes(Object("Kept"));
     const auto loading = Scenes::LoadInBackground("Next");
@@ -87,12 +87,12 @@ TEST_F(Scene, LoadingRestsUntilActivationAndSparesKeptObjects) {
     Step(5);
     EXPECT_EQ(loading->progress, 0.9f);
     EXPECT_EQ(FindWithTag("Thing"), &Object("Old"));
-    Recorder::TakeJournal();
+    Witness::TakeJournal();
     loading->allowActivation = true;
     Step();
-    EXPECT_EQ(Recorder::TakeJournal(), "Old:disable Old:destroy New:create New:enable");
+    EXPECT_EQ(Witness::TakeJournal(), "Old:disable Old:destroy New:create New:enable");
     EXPECT_EQ(FindWithTag("Thing"), &Object("New"));
-    EXPECT_EQ(Get<Recorder>("Kept").frames, 6);
+    EXPECT_EQ(Get<Witness>("Kept").frames, 6);
 
     Scenes::Load("Nowhere");
     Step();
@@ -100,17 +100,17 @@ TEST_F(Scene, LoadingRestsUntilActivationAndSparesKeptObjects) {
 }
 
 TEST_F(Scene, ThePoolReusesItsOwnObjectsAndDestroysOthers) {
-    LoadScene("{template Coin: {Recorder: {}}, scene Test: [{name: Shelf}]}");
+    LoadScene("{template Coin: {Witness: {}}, scene Test: [{name: Shelf}]}");
     const Template coin = Template::Find("Coin");
     SceneObject* first = Pool::Take(coin, &Object("Shelf"));
-    first->Get<Recorder>()->count = 5;
+    first->Get<Witness>()->count = 5;
     Pool::Return(*first);
     Pool::Return(*first);
     EXPECT_TRUE(Object("Shelf").Children().empty());
-    Recorder::TakeJournal();
+    Witness::TakeJournal();
     EXPECT_EQ(Pool::Take(coin, {1, 2, 3}, kNoRotation), first);
-    EXPECT_EQ(Recorder::TakeJournal(), "Coin:enable");
-    EXPECT_EQ(first->Get<Recorder>()->count, 5);
+    EXPECT_EQ(Witness::TakeJournal(), "Coin:enable");
+    EXPECT_EQ(first->Get<Witness>()->count, 5);
     EXPECT_NE(Pool::Take(coin), first);
     EXPECT_EQ(Pool::Take({}), nullptr);
 

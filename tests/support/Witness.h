@@ -10,11 +10,11 @@
 namespace hm {
 
 /// A component with one field of each kind, which writes its life into a journal as "object:step".
-class Recorder : public Component {
+class Witness : public Component {
 public:
     enum class Mood { calm, wild };
 
-    static void Describe(Type<Recorder>& type);
+    static void Describe(Type<Witness>& type);
     /// The entries since the last call, joined by spaces.
     static std::string TakeJournal();
 
@@ -39,7 +39,7 @@ public:
     std::string id;
     std::string term;
     Ref<SceneObject> object;
-    Ref<Recorder> peer;
+    Ref<Witness> peer;
     Template spawn;
     SceneEvent plain;
     SceneEventOf<int> counted;
