@@ -66,7 +66,7 @@ TEST_F(Data, EachMistakeIsReportedWithItsFileLineAndField) {
         {"scene S:\n- Witness:\n    cont: 1", "test.yaml:3: Witness.cont: unknown field"},
         {"scene S:\n- postion: 1", "test.yaml:2: postion: unknown field"},
         {"scene S:\n- Witness: {count: 1.5}", "test.yaml:2: Witness.count: expected a whole number"},
-        {"scene S:\n- Witness: {size: nan}", "test.yaml:2: Witness.size: expected a number"},
+        {"scene S:\n- Witness: {size: inf}", "test.yaml:2: Witness.size: expected a number"},
         {"scene S:\n- Witness: {size: 0}", "test.yaml:2: Witness.size: expected a number above 0"},
         {"scene S:\n- Witness: {mood: sad}", "test.yaml:2: Witness.mood: expected one of calm, wild"},
         {"scene S:\n- position: [1, 2]", "test.yaml:2: position: expected a list of 3 numbers"},
