@@ -19,7 +19,8 @@ using TreeValue = std::variant<bool, float, Vec3, Ref<SceneObject>, SharedObject
 class TreeVariables {
 public:
     void Set(const std::string& name, TreeValue value) { values.insert_or_assign(name, std::move(value)); }
-    void Set(const std::string& name, SceneObject* object) { Set(name, Ref<SceneObject>(object)); }
+    /// An object is passed as a `Ref`; a bare pointer would turn into a flag.
+    void Set(const std::string& name, std::same_as<SceneObject*> auto object) = delete;
 
     /// An empty value when the variable is missing or of another type.
     template <class T>
