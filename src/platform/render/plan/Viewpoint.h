@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Frustum.h"
+#include "platform/render/plan/Frustum.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Room.h"
+#include "platform/render/plan/Room.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/render/FramePlanner.h"
+#include "platform/render/plan/FramePlanner.h"
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "platform/render/Patterns.h"
+#include "platform/render/plan/Patterns.h"
 
 namespace hm {
 namespace {

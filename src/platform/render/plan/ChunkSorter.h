@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "platform/geometry/Mesh.h"
-#include "platform/render/Room.h"
+#include "platform/render/plan/Room.h"
 
 namespace hm {
 

@@ -6,8 +6,8 @@
 #include "platform/render/FramePlan.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Quality.h"
-#include "platform/render/Room.h"
-#include "platform/render/Viewpoint.h"
+#include "platform/render/plan/Room.h"
+#include "platform/render/plan/Viewpoint.h"
 
 namespace hm {
 

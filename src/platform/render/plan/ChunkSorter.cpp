@@ -1,4 +1,4 @@
-#include "platform/render/ChunkSorter.h"
+#include "platform/render/plan/ChunkSorter.h"
 
 #include <algorithm>
 

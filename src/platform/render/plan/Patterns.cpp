@@ -1,4 +1,4 @@
-#include "platform/render/Patterns.h"
+#include "platform/render/plan/Patterns.h"
 
 #include <algorithm>
 

@@ -1,0 +1,86 @@
+#include "platform/render/MeshCombiner.h"
+
+#include "platform/geometry/Model.h"
+#include "platform/render/IndoorVolume.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/plan/ChunkSorter.h"
+#include "platform/render/plan/FramePlanner.h"
+#include "platform/scene/Type.h"
+#include "platform/scene/World.h"
+
+namespace hm {
+namespace {
+
+bool IsScenery(const SceneObject& object) {
+    return object.IsActiveSelf() && std::ranges::all_of(object.Components(), [](const auto& component) {
+        return dynamic_cast<const Scenery*>(component.get()) != nullptr;
+    });
+}
+
+}  // namespace
+
+HM_COMPONENT(MeshCombiner);
+HM_COMPONENT(KeepSeparate);
+
+void MeshCombiner::Combine() {
+    combinedAt = Object().WorldMatrix();
+    Gather(Object());
+}
+
+bool MeshCombiner::Gather(SceneObject& object) {
+    std::size_t taken = 0;
+    for (MeshRenderer* renderer : object.GetAll<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->model || renderer->color.a < 1) continue;
+        Take(*renderer);
+        ++taken;
+    }
+    bool spent = taken > 0 && taken == object.Components().size();
+    for (SceneObject* child : object.Children()) {
+        const bool childIsSpent = IsScenery(*child) && Gather(*child);
+        if (childIsSpent && destroyCombinedChildren) Destroy(*child);
+        spent = spent && childIsSpent;
+    }
+    return spent;
+}
+
+void MeshCombiner::Take(MeshRenderer& renderer) {
+    const std::span<const Surface> surfaces = renderer.model->Surfaces();
+    for (int i = 0; i < std::ssize(surfaces); ++i) {
+        const Style style{renderer.SharedMaterial(i), renderer.castsShadow};
+        const auto index = int(std::ranges::find(styles, style) - styles.begin());
+        if (index == std::ssize(styles)) styles.push_back(style);
+        sources.push_back({&surfaces[i].mesh, renderer.Object().WorldMatrix(), renderer.color, index});
+    }
+    renderer.SetEnabled(false);
+}
+
+void MeshCombiner::BuildChunks() {
+    std::vector<IndoorVolume*> volumes;
+    for (const SceneObject* root : Use<World>().Roots()) {
+        std::ranges::copy(root->GetAllInChildren<IndoorVolume>(), std::back_inserter(volumes));
+    }
+    std::vector<const Room*> rooms;
+    for (IndoorVolume* volume : volumes) rooms.push_back(&volume->Space());
+
+    ChunkSorter sorter(std::move(rooms));
+    for (const Source& source : std::exchange(sources, {})) {
+        sorter.Add(*source.mesh, source.toWorld, source.tint, source.style);
+    }
+    for (ChunkSorter::Chunk& chunk : sorter.Finish()) {
+        chunks.push_back({std::move(chunk.mesh), chunk.material,
+                          chunk.room == ChunkSorter::kOutdoors ? nullptr : volumes[chunk.room]});
+    }
+}
+
+void MeshCombiner::Submit(FramePlanner& planner) {
+    if (!sources.empty()) BuildChunks();
+    const Mat4& now = Object().WorldMatrix();
+    const Mat4 moved = now == combinedAt ? Mat4(1) : now * inverse(combinedAt);
+    for (const Chunk& chunk : chunks) {
+        const Style& style = styles[chunk.style];
+        const Room* room = chunk.volume && chunk.volume->IsLive() ? &chunk.volume->Space() : nullptr;
+        planner.Add(chunk.mesh, style.material.CurrentLook(), {moved, room, style.castsShadow});
+    }
+}
+
+}  // namespace hm

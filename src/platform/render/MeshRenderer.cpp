@@ -1,0 +1,74 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/geometry/Model.h"
+#include "platform/render/Camera.h"
+#include "platform/render/plan/FramePlanner.h"
+#include "platform/scene/Type.h"
+
+namespace hm {
+namespace {
+
+/// Only what is this near can be in the foreground, which spares all else the search of its parents.
+constexpr float kForegroundReach = 3;
+constexpr int kMostMaterials = 32;
+
+}  // namespace
+
+HM_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Describe(Type<MeshRenderer>& type) {
+    type.Field("model", &MeshRenderer::model)
+        .Field("materials", &MeshRenderer::materials)
+        .Field("color", &MeshRenderer::color)
+        .Field("castsShadow", &MeshRenderer::castsShadow);
+}
+
+void MeshRenderer::Submit(FramePlanner& planner) {
+    if (!model) return;
+    FramePlanner::Placement placement{.toWorld = Object().WorldMatrix(), .castsShadow = castsShadow};
+    if (distance(Object().Position(), planner.View().eye) < kForegroundReach) {
+        const auto* foreground = Object().GetInParents<Foreground>();
+        placement.foreground = foreground && foreground->IsEnabled();
+    }
+    const std::span<const Surface> surfaces = model->Surfaces();
+    for (int i = 0; i < std::ssize(surfaces); ++i) {
+        Look look = SharedMaterial(i).CurrentLook();
+        look.color = look.color * color;
+        if (color.a < 1 && look.blend == Blend::Opaque) look.blend = Blend::Transparent;
+        planner.Add(surfaces[i].mesh, look, placement);
+    }
+}
+
+Material MeshRenderer::SharedMaterial(int index) const {
+    if (index < 0) return {};
+    if (index < std::ssize(materials) && materials[index]) return materials[index];
+    return model && index < std::ssize(model->Surfaces()) ? model->Surfaces()[index].material : Material();
+}
+
+void MeshRenderer::SetMaterial(int index, Material material) {
+    if (index < 0 || index >= kMostMaterials) return;
+    if (index >= std::ssize(materials)) materials.resize(index + 1);
+    materials[index] = std::move(material);
+    owned &= ~(1U << index);
+}
+
+Material MeshRenderer::OwnMaterial(int index) {
+    if (index < 0 || index >= kMostMaterials) return {};
+    if ((owned >> index & 1) == 0) {
+        SetMaterial(index, SharedMaterial(index).Duplicate());
+        owned |= 1U << index;
+    }
+    return materials[index];
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return model ? model->Extent().Transformed(Object().WorldMatrix()) : Bounds();
+}
+
+bool MeshRenderer::IsSeen() const {
+    const Camera* camera = Camera::Current();
+    return IsLive() && camera && camera->layers.Contains(Object().Layer()) && camera->View().Sees(WorldBounds());
+}
+
+}  // namespace hm

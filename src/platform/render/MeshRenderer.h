@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry/Material.h"
+#include "platform/geometry/Scenery.h"
+#include "platform/math/Bounds.h"
+#include "platform/render/Drawable.h"
+
+namespace hm {
+
+class Model;
+
+/// Draws a model at its object's pose, with one draw call for each of the model's materials.
+class MeshRenderer final : public Drawable, public Scenery {
+public:
+    static void Describe(Type<MeshRenderer>& type);
+
+    void Submit(FramePlanner& planner) override;
+
+    /// Materials are numbered in the order in which the model first uses them. Unset beyond the last.
+    Material SharedMaterial(int index) const;
+    /// Draws that surface with another material, as a skin does.
+    void SetMaterial(int index, Material material);
+    /// A material that only this renderer uses, copied from the shared one on the first call.
+    Material OwnMaterial(int index);
+
+    /// Empty without a model.
+    Bounds WorldBounds() const;
+    /// Whether it is live and within the current camera's view and the fog's reach. Walls do not hide it.
+    bool IsSeen() const;
+
+    const Model* model = nullptr;
+    Color color;  ///< Multiplies every surface; an alpha below 1 makes them transparent.
+    bool castsShadow = true;
+
+private:
+    std::vector<Material> materials;  ///< In place of the model's, where set.
+    std::uint32_t owned = 0;          ///< A bit for each of `materials`.
+};
+
+}  // namespace hm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/render/FramePlan.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/plan/Viewpoint.h"
+
+namespace hm {
+
+class Camera;
+class Drawable;
+class FramePlanner;
+class Light;
+
+/// The engine's service that turns the scene into frames. Everything but `Draw` works without a device.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the scene and the screen's overlay, and empties the overlay.
+    void Draw(GraphicsDevice& device);
+    /// What `Draw` would show; it holds until the scene next changes.
+    const FramePlan& Plan();
+    const FrameCost& LastCost() const { return lastCost; }
+
+    /// The live camera of the highest priority, and of those the one enabled last; or null.
+    Camera* CurrentCamera() const;
+    std::optional<Viewpoint> CurrentView() const;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+    friend class Light;
+
+    void Join(Drawable& drawable);
+    void Leave(Drawable& drawable);
+    void PlanWorld(const Camera& camera);
+
+    std::array<std::vector<Drawable*>, 3> stages;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> suns;  ///< The one enabled last shines.
+    std::unique_ptr<FramePlanner> planner;
+    FramePlan plan;
+    FrameCost lastCost;
+};
+
+}  // namespace hm
