@@ -15,7 +15,8 @@ public:
 
     /// The live camera of the highest priority, and of those the one enabled last; or null.
     static Camera* Current();
-    /// The camera on the active object tagged "MainCamera", or null. It searches the scene: keep what it finds.
+    /// The camera on the active object tagged "MainCamera", or null. It searches the scene: keep what it
+    /// finds.
     static Camera* Main();
 
     void OnEnable() override;

@@ -29,7 +29,8 @@ const Room& IndoorVolume::Space() {
     room = {};
     room.ambient = ambientColor.Rgb();
     room.AddBox(Object().WorldMatrix() * Compose(center, kNoRotation, size));
-    for (const Box& box : moreBoxes) room.AddBox(Object().WorldMatrix() * Compose(box.center, kNoRotation, box.size));
+    for (const Box& box : moreBoxes)
+        room.AddBox(Object().WorldMatrix() * Compose(box.center, kNoRotation, box.size));
     return room;
 }
 

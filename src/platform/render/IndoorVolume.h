@@ -10,8 +10,8 @@ namespace hm {
 template <class T>
 class Fields;
 
-/// Marks a room: no moonlight, no weather, and no lamplight in or out. Its boxes should reach to the middle of
-/// the walls, the floor and the ceiling.
+/// Marks a room: no moonlight, no weather, and no lamplight in or out. Its boxes should reach to the middle
+/// of the walls, the floor and the ceiling.
 class IndoorVolume final : public Drawable, public Scenery {
 public:
     static void Describe(Type<IndoorVolume>& type);

@@ -47,13 +47,16 @@ void Light::OnDisable() {
 
 Tween Light::TweenIntensity(float to, float seconds) {
     return tween::Value(
-        *this, "intensity", [this] { return intensity; }, [this](float value) { intensity = value; }, to, seconds);
+        *this, "intensity", [this] { return intensity; }, [this](float value) { intensity = value; }, to,
+        seconds);
 }
 
 void Light::Submit(FramePlanner& planner) {
     if (kind == Kind::Sun) return SubmitMoon(planner);
     const Vec3 position = Object().Position();
-    if (intensity <= 0 || range <= 0 || distance(position, planner.View().eye) - range > planner.View().fogEnd) return;
+    if (intensity <= 0 || range <= 0 ||
+        distance(position, planner.View().eye) - range > planner.View().fogEnd)
+        return;
 
     const float waver = Dice(0).For(position).Noise({float(Time::Now()) * kFlickersPerSecond, 0});
     const float brightness = intensity * (1 + flicker * waver);

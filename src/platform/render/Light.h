@@ -7,8 +7,8 @@
 
 namespace hm {
 
-/// A lamp, which lights only the room that it is in (or only the outdoors), or the scene's sun, which shines along
-/// its object's forward axis and is seen in the sky as the moon.
+/// A lamp, which lights only the room that it is in (or only the outdoors), or the scene's sun, which shines
+/// along its object's forward axis and is seen in the sky as the moon.
 class Light final : public Drawable, public Scenery {
 public:
     enum class Kind { Point, Sun };

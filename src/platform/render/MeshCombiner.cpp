@@ -13,8 +13,8 @@ namespace {
 
 bool IsScenery(const SceneObject& object) {
     return object.IsActiveSelf() && std::ranges::all_of(object.Components(), [](const auto& component) {
-        return dynamic_cast<const Scenery*>(component.get()) != nullptr;
-    });
+               return dynamic_cast<const Scenery*>(component.get()) != nullptr;
+           });
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ Bounds MeshRenderer::WorldBounds() const {
 
 bool MeshRenderer::IsSeen() const {
     const Camera* camera = Camera::Current();
-    return IsLive() && camera && camera->layers.Contains(Object().Layer()) && camera->View().Sees(WorldBounds());
+    return IsLive() && camera && camera->layers.Contains(Object().Layer()) &&
+           camera->View().Sees(WorldBounds());
 }
 
 }  // namespace hm

@@ -39,7 +39,9 @@ public:
         : side(samples), colors(std::size_t(side) * side, Vec4(0)), depths(colors.size(), kFar) {}
 
     void Fill(const Corner& a, const Corner& b, const Corner& c) {
-        const auto area = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+        const auto area = [](Vec2 p, Vec2 q, Vec2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
         const float whole = area(a.place, b.place, c.place);
         if (whole == 0) return;
         const glm::ivec2 low = glm::max(glm::ivec2(glm::min(a.place, glm::min(b.place, c.place))), 0);
@@ -48,11 +50,13 @@ public:
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 at = Vec2(x, y) + 0.5f;
                 const Vec3 weight =
-                    Vec3(area(at, b.place, c.place), area(a.place, at, c.place), area(a.place, b.place, at)) / whole;
+                    Vec3(area(at, b.place, c.place), area(a.place, at, c.place), area(a.place, b.place, at)) /
+                    whole;
                 const float depth = dot(weight, Vec3(a.place.z, b.place.z, c.place.z));
                 const std::size_t i = std::size_t(y) * side + x;
                 if (std::min({weight.x, weight.y, weight.z}) < 0 || depth >= depths[i]) continue;
-                const Vec4 color = clamp(a.color * weight.x + b.color * weight.y + c.color * weight.z, 0.0f, 1.0f);
+                const Vec4 color =
+                    clamp(a.color * weight.x + b.color * weight.y + c.color * weight.z, 0.0f, 1.0f);
                 colors[i] = mix(colors[i], Vec4(Vec3(color), 1), color.w);
                 if (color.w > kSolidAlpha) depths[i] = depth;
             }
@@ -87,7 +91,9 @@ Picture Resolve(const Raster& raster, int side) {
                                         raster.PixelAt(x, y - 1).w, raster.PixelAt(x, y + 1).w});
             Vec4 color = raster.PixelAt(x, y);
             color += Vec4(kRim.Rgb(), 1) * (kRim.a * rim * (1 - color.w));
-            if (color.w > 0) pixels[std::size_t(y) * side + x] = Pixel::From(Color::From({Vec3(color) / color.w, color.w}));
+            if (color.w > 0)
+                pixels[std::size_t(y) * side + x] =
+                    Pixel::From(Color::From({Vec3(color) / color.w, color.w}));
         }
     }
     return picture;
@@ -109,13 +115,15 @@ Picture PaintModelIcon(const Model& model, int side, std::span<const Material> m
     Raster raster(side * kSamples);
     for (const bool opaque : {true, false}) {
         for (std::size_t i = 0; i < surfaces.size(); ++i) {
-            const Look look = (i < materials.size() && materials[i] ? materials[i] : surfaces[i].material).CurrentLook();
+            const Look look =
+                (i < materials.size() && materials[i] ? materials[i] : surfaces[i].material).CurrentLook();
             if ((look.blend == Blend::Opaque) != opaque) continue;
             const Mesh& mesh = surfaces[i].mesh;
             const auto corner = [&](std::size_t at) {
                 const MeshVertex& vertex = mesh.vertices[mesh.indices[at]];
                 const Vec3 place = (turn * vertex.position - turned.Center()) * scale;
-                return Corner{{middle + place.x, middle - place.y, place.z}, Shade(vertex, turn * vertex.Normal(), look)};
+                return Corner{{middle + place.x, middle - place.y, place.z},
+                              Shade(vertex, turn * vertex.Normal(), look)};
             };
             for (std::size_t at = 0; at < mesh.indices.size(); at += 3) {
                 raster.Fill(corner(at), corner(at + 1), corner(at + 2));

@@ -78,8 +78,10 @@ const FramePlan& Renderer::Plan() {
 
 void Renderer::PlanWorld(const Camera& camera) {
     const Atmosphere& air = Atmosphere::Current();
-    FramePlanner::Setting setting{camera.View(), Use<Quality>().Current(),
-                                  {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
+    FramePlanner::Setting setting{
+        camera.View(),
+        Use<Quality>().Current(),
+        {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
     if (!suns.empty()) {
         const Light& sun = *suns.back();
         setting.outdoors.sun = sun.color.Rgb() * sun.intensity;

@@ -4,8 +4,8 @@
 
 namespace hm {
 
-/// The base of a component that wants to hear when its object's `MeshRenderer` comes into view or leaves it. It
-/// is told once the camera has moved, whether or not the frame is drawn.
+/// The base of a component that wants to hear when its object's `MeshRenderer` comes into view or leaves it.
+/// It is told once the camera has moved, whether or not the frame is drawn.
 class VisibilityWatcher : public Component {
 public:
     void OnLateFrame() override;

@@ -28,7 +28,8 @@ void ClothRenderer::Describe(Type<ClothRenderer>& type) {
 
 Vec3 ClothRenderer::PointAt(Vec2 share) const {
     const float drop = share.y * size.y;
-    const float ripple = std::sin(phase - share.y * 5 + share.x * 4) + 0.5f * std::sin(2 * phase - share.x * 9);
+    const float ripple =
+        std::sin(phase - share.y * 5 + share.x * 4) + 0.5f * std::sin(2 * phase - share.x * 9);
     const Vec3 push = wind / kLiftingSpeed;
     const Vec3 hang = normalize(push * (0.5f + 0.6f * share.y) - kUp);
     const float flutter = 0.03f + 0.12f * std::min(length(push) * 2, 1.0f);
@@ -59,7 +60,8 @@ void ClothRenderer::BuildMesh() {
         if (i % kColumns == kColumns - 1 || i + kColumns >= kBack) continue;
         const std::array front{i, i + 1, i + kColumns + 1, i, i + kColumns + 1, i + kColumns};
         mesh.indices.insert(mesh.indices.end(), front.begin(), front.end());
-        for (auto corner = front.rbegin(); corner != front.rend(); ++corner) mesh.indices.push_back(*corner + kBack);
+        for (auto corner = front.rbegin(); corner != front.rend(); ++corner)
+            mesh.indices.push_back(*corner + kBack);
     }
     mesh.Finish();
 }

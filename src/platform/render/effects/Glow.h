@@ -6,7 +6,8 @@
 
 namespace hm {
 
-/// A soft ball of light that lights nothing, such as the shimmer of a pickup. All of them share one draw call.
+/// A soft ball of light that lights nothing, such as the shimmer of a pickup. All of them share one draw
+/// call.
 class Glow final : public Drawable, public Scenery {
 public:
     static void Describe(Type<Glow>& type);

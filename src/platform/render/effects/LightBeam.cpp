@@ -31,7 +31,8 @@ void LightBeam::BuildMesh() {
             vertex.SetNormal(normalize(Vec3(outwards, (startRadius - endRadius) / length)));
             if (ring == 0) continue;
             const std::uint32_t here = ring * kSides + side, next = ring * kSides + (side + 1) % kSides;
-            mesh.indices.insert(mesh.indices.end(), {here - kSides, next - kSides, next, here - kSides, next, here});
+            mesh.indices.insert(mesh.indices.end(),
+                                {here - kSides, next - kSides, next, here - kSides, next, here});
         }
     }
     mesh.Finish();

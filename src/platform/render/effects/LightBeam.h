@@ -18,7 +18,7 @@ public:
 private:
     void BuildMesh();
 
-    float length = 3;                          ///< In metres.
+    float length = 3;  ///< In metres.
     float startRadius = 0.12f, endRadius = 1.5f;
     Mesh mesh;
 };

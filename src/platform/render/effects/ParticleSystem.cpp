@@ -94,7 +94,8 @@ void ParticleSystem::OnFrame() {
         const Vec3 air = WindZone::CurrentVelocity() * wind;
         drift += glm::dvec2(air.x, air.z) * step;
     }
-    std::erase_if(particles, [this](const Particle& particle) { return clock - particle.birth >= particle.life; });
+    std::erase_if(particles,
+                  [this](const Particle& particle) { return clock - particle.birth >= particle.life; });
     if (!playing || weather > 0) return;
 
     if (std::exchange(burstIsDue, false)) Emit(burst);
@@ -163,13 +164,13 @@ void ParticleSystem::AddWeather(const FramePlanner& planner) {
         const Vec3 within = fract(anchor + (flown + carried) / sides) * 2.0 - 1.0;
         const float rim = std::max(length(Vec2(within.x, within.z)), std::abs(within.y));
         if (rim >= 1) continue;
-        AddParticle(planner, middle + within * box * 0.5f, color.WithAlpha(color.a * Ramp(1 - rim, kWeatherRim)), 1,
-                    clock, dice);
+        AddParticle(planner, middle + within * box * 0.5f,
+                    color.WithAlpha(color.a * Ramp(1 - rim, kWeatherRim)), 1, clock, dice);
     }
 }
 
-void ParticleSystem::AddParticle(const FramePlanner& planner, Vec3 place, Color paint, float growth, double age,
-                                 Dice dice) {
+void ParticleSystem::AddParticle(const FramePlanner& planner, Vec3 place, Color paint, float growth,
+                                 double age, Dice dice) {
     const Viewpoint& view = planner.View();
     const float half = dice.Within(size) * growth / 2;
     if (!view.frustum.Touches(place, half * std::max(stretch, 1.0f) + flutter)) return;
@@ -185,7 +186,8 @@ void ParticleSystem::AddParticle(const FramePlanner& planner, Vec3 place, Color 
     Quat facing = flat ? FromEuler({90, 0, 0}) : view.rotation;
     if (spin > 0) {
         const float start = dice.Unit() * 360;
-        facing *= glm::angleAxis(radians(start + float(std::fmod(age * spin * dice.Signed(), 360))), kForward);
+        facing *=
+            glm::angleAxis(radians(start + float(std::fmod(age * spin * dice.Signed(), 360))), kForward);
     }
     AddCard(mesh, place, facing * kRight * half, facing * kUp * (half * stretch), paint);
 }

@@ -11,8 +11,8 @@
 
 namespace hm {
 
-/// Small cards in flight: fire, smoke, sparks, and weather. A particle's whole path follows from its birth, so a
-/// frame that is not drawn costs next to nothing.
+/// Small cards in flight: fire, smoke, sparks, and weather. A particle's whole path follows from its birth,
+/// so a frame that is not drawn costs next to nothing.
 class ParticleSystem final : public Drawable, public Scenery {
 public:
     static void Describe(Type<ParticleSystem>& type);
@@ -47,16 +47,17 @@ private:
     void Spawn(double birth);
     void AddEmitted(const FramePlanner& planner);
     void AddWeather(const FramePlanner& planner);
-    void AddParticle(const FramePlanner& planner, Vec3 place, Color paint, float growth, double age, Dice dice);
+    void AddParticle(const FramePlanner& planner, Vec3 place, Color paint, float growth, double age,
+                     Dice dice);
 
     Material material;
     bool playOnEnable = true;
     bool prewarm = false;  ///< Starts as if it had been playing for a while.
     float rate = 0;        ///< Particles a second.
     int burst = 0;
-    float duration = 0;    ///< Seconds for which it emits; 0 is until stopped.
-    int weather = 0;       ///< Above 0, that many everlasting particles fill the box, wrapping round it outdoors.
-    bool local = false;    ///< Particles in flight move with the object.
+    float duration = 0;  ///< Seconds for which it emits; 0 is until stopped.
+    int weather = 0;  ///< Above 0, that many everlasting particles fill the box, wrapping round it outdoors.
+    bool local = false;  ///< Particles in flight move with the object.
     Vec3 box{0}, offset{0};
     Vec2 lifetime{1};  ///< From and to, in seconds.
     Vec3 velocity{0};  ///< Along the object's axes.

@@ -9,7 +9,8 @@ namespace hm {
 /// The volume that a projection shows.
 class Frustum {
 public:
-    explicit Frustum(const Mat4& worldToClip = Mat4(1));
+    Frustum() : Frustum(Mat4(1)) {}
+    explicit Frustum(const Mat4& worldToClip);
 
     /// Never false for what is in view, but can be true just outside a corner.
     bool Touches(const Bounds& box) const;
