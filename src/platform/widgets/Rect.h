@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Math.h"
+#include "platform/widgets/Anchor.h"
 
 namespace hm {
 
@@ -23,6 +23,12 @@ struct Rect {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
+    Rect Inside(const Insets& insets) const { return {min + insets.bottomLeft, max - insets.topRight}; }
+    /// A rectangle of `size` pushed to the side of this one that `anchor` names.
+    Rect Aligned(Vec2 size, Anchor anchor) const {
+ const Vec2 corner = At(anchor.share) - size * anchor.share;
+ return {corner, corner + size};
+ }
 
     /// The rectangle around this one after `matrix` has moved it.
     Rect Transformed(const Mat3& matrix) const {

@@ -52,9 +52,9 @@ void Painter::BeginWorldCanvas(const Mat4& toWorld) {
     batch.PlaceInWorld(toWorld);
 }
 
-void Painter::BeginWidget(const Mat3& toSurface, float widgetAlpha, const std::optional<Rect>& clip) {
+void Painter::BeginWidget(const Mat3& toSurface, Color widgetTint, const std::optional<Rect>& clip) {
     toBatch = surfaceToBatch * toSurface;
-    alpha = widgetAlpha;
+    tint = widgetTint;
     batch.SetClip(std::nullopt);
     if (clip) {
         const Rect placed = clip->Transformed(surfaceToBatch);
@@ -156,7 +156,7 @@ void Painter::DrawPatch(const Picture* picture, const Rect& rect, Vec2 uvBottomL
 }
 
 SpriteCorner Painter::Placed(const SpriteCorner& corner) const {
-    return {toBatch * Vec3(corner.position, 1), corner.uv, corner.color.WithAlpha(corner.color.a * alpha)};
+    return {toBatch * Vec3(corner.position, 1), corner.uv, corner.color * tint};
 }
 
 }  // namespace hm

@@ -22,7 +22,7 @@ public:
     void BeginScreenCanvas(float pixelsPerUnit);
     void BeginWorldCanvas(const Mat4& toWorld);
     /// `toSurface` and `clip` are in screen pixels or, on a world canvas, in its units; both have y up.
-    void BeginWidget(const Mat3& toSurface, float alpha, const std::optional<Rect>& clip);
+    void BeginWidget(const Mat3& toSurface, Color tint, const std::optional<Rect>& clip);
 
     void DrawRect(const Rect& rect, Color color);
     /// Fills `rect` with the drawing and leaves out what lies outside `shown`.
@@ -57,7 +57,7 @@ private:
     bool onScreen = true;
     Mat3 surfaceToBatch{1};
     Mat3 toBatch{1};
-    float alpha = 1;
+    Color tint;
 };
 
 }  // namespace hm

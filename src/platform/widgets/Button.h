@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/SceneEvent.h"
+#include "platform/widgets/Pressable.h"
+
+namespace hm {
+
+class Image;
+
+/// A click fires the calls bound in data, then the listeners added by code.
+class Button final : public Pressable {
+public:
+    static void Describe(Type<Button>& type);
+
+    /// The image on the button's own object, or null.
+    Image* GetImage() const;
+
+    /// The listener lasts as long as `owner`.
+    void AddClickListener(const Lifetime& owner, std::function<void()> listener);
+    /// Leaves the calls bound in data.
+    void RemoveClickListeners() { listenerSpan.EndTies(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Widgets;
+
+    bool ShortcutJustPressed() const;
+    void Click() { Tap(); }
+    void OnTap() override;
+
+    SceneEvent onClick;
+    std::string shortcut;  ///< A named input button that clicks this one whenever a finger could.
+
+    Event<> clicked;
+    Lifetime listenerSpan;
+};
+
+}  // namespace hm

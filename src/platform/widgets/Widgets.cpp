@@ -1,0 +1,125 @@
+#include "platform/widgets/Widgets.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Screen.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/FingerRouter.h"
+#include "platform/widgets/paint/Painter.h"
+#include "platform/widgets/paint/SvgRasteriser.h"
+
+namespace hm {
+namespace {
+
+/// Canvases in the world lie behind all on the screen.
+std::pair<bool, int> Depth(const Widget* widget) {
+    return {!widget->Placed().rootCanvas->IsInWorld(), widget->Placed().order};
+}
+
+}  // namespace
+
+Widgets::Widgets() : fingers(std::make_unique<FingerRouter>(*this)) {
+    Use<Input>();
+    Engine::Current().AddStep(Phase::Controls, [this] { TakeInput(); });
+}
+
+Widgets::~Widgets() = default;
+
+std::span<Widget* const> Widgets::Visible() {
+    visible.clear();
+    for (Canvas* canvas : canvases) {
+        const SceneObject* parent = canvas->Object().Parent();
+        if (parent && parent->GetInParents<Canvas>()) continue;
+        Widget& root = canvas->GetWidget();
+        root.Place();
+        Collect(root);
+    }
+    return visible;
+}
+
+bool Widgets::IsVisible(const Widget& widget) {
+    return std::ranges::count(Visible(), &widget) > 0;
+}
+
+Widget* Widgets::At(Vec2 pixels) {
+    Visible();
+    return TopmostAt(pixels);
+}
+
+bool Widgets::IsReachable(Widget& widget) {
+    const Widget* hit = At(widget.ScreenRect().Center());
+    if (!hit || !widget.Object().IsActive() || !widget.Object().IsWithin(hit->Object())) return false;
+    bool usable = false;
+    ForEachEnabled<Control>(hit->Object(), [&](Control& control) { usable |= control.IsInteractable(); });
+    return usable && hit->Placed().interactable;
+}
+
+void Widgets::Draw() {
+    if (!Provided<GlyphSource>() || !Provided<SvgRasteriser>()) return;
+    Screen& screen = Use<Screen>();
+    if (!painter) painter = std::make_unique<Painter>(*Provided<GlyphSource>(), *Provided<SvgRasteriser>(), screen.overlay);
+    painter->BeginFrame(screen.Size());
+
+    for (const Widget* widget : Visible()) {
+        const Placement& placement = widget->Placed();
+        if (placement.rootCanvas->IsInWorld()) {
+            painter->BeginWorldCanvas(placement.rootCanvas->Object().WorldMatrix());
+        } else {
+            painter->BeginScreenCanvas(Canvas::ScreenScale());
+        }
+        painter->BeginWidget(placement.toSurface, placement.tint, placement.clip);
+        ForEachEnabled<WidgetPart>(widget->Object(), [&](WidgetPart& part) { part.Paint(*painter, placement.rect); });
+    }
+    screen.overlay.SetClip(std::nullopt);
+    screen.overlay.PlaceOnScreen();
+
+    const Input& input = Use<Input>();
+    hovered = input.MouseCaptured() ? nullptr : TopmostAt(input.MousePosition());
+}
+
+bool Widgets::Catches(const Widget& widget, Vec2 pixels) {
+    const Placement& placement = widget.Placed();
+    if (!placement.blocksTouches || glm::determinant(placement.toSurface) == 0) return false;
+    const std::optional<Vec2> onSurface = placement.rootCanvas->ScreenToSurface(pixels);
+    if (!onSurface || (placement.clip && !placement.clip->Contains(*onSurface))) return false;
+    const Vec2 point = inverse(placement.toSurface) * Vec3(*onSurface, 1);
+    bool caught = false;
+    ForEachEnabled<WidgetPart>(widget.Object(), [&](WidgetPart& part) { caught |= part.Catches(placement.rect, point); });
+    return caught;
+}
+
+void Widgets::Add(Canvas& canvas) {
+    const auto id = [](const Canvas* each) { return each->Object().Id(); };
+    canvases.insert(std::ranges::upper_bound(canvases, id(&canvas), {}, id), &canvas);
+}
+
+void Widgets::Remove(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
+
+void Widgets::Collect(Widget& widget) {
+    if (widget.Placed().hidden) return;
+    if (widget.Placed().tint.a > 0) visible.insert(std::ranges::upper_bound(visible, Depth(&widget), {}, Depth), &widget);
+    widget.PlaceChildren();
+    for (SceneObject* child : widget.Object().Children()) {
+        if (child->IsActive()) Collect(Widget::Of(*child));
+    }
+}
+
+Widget* Widgets::TopmostAt(Vec2 pixels) const {
+    if (!Rect{{0, 0}, Use<Screen>().Size()}.Contains(pixels)) return nullptr;
+    const auto found = std::find_if(visible.rbegin(), visible.rend(), [&](Widget* each) { return Catches(*each, pixels); });
+    return found == visible.rend() ? nullptr : *found;
+}
+
+void Widgets::TakeInput() {
+    fingers->Route(Use<Input>());
+    const auto pressed = std::ranges::find_if(shortcutButtons, [this](Button* button) {
+        return button->ShortcutJustPressed() && IsReachable(button->GetWidget());
+    });
+    if (pressed != shortcutButtons.end()) (*pressed)->Click();
+}
+
+}  // namespace hm
