@@ -1,6 +1,6 @@
-# Copies the fonts into bin/fonts, where the programs look for them.
+# Copies the fonts beside the data, where the programs look for them.
 foreach(font OpenSans-Regular OpenSans-Semibold OldStandard-Bold OldStandard-Italic)
   find_file(${font}_FILE ${font}.ttf PATHS /usr/share/fonts/truetype /usr/local/share/fonts
             PATH_SUFFIXES open-sans fonts-oldstandard NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  configure_file(${${font}_FILE} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts/${font}.ttf COPYONLY)
+  configure_file(${${font}_FILE} ${PROJECT_BINARY_DIR}/fonts/${font}.ttf COPYONLY)
 endforeach()

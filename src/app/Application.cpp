@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backends/freetype/FreeTypeGlyphs.h"
 #include "backends/json/JsonStore.h"
 #include "backends/yaml/YamlData.h"
 #include "platform/core/Random.h"
@@ -32,6 +33,7 @@ void Application::Options::AddTo(CommandLine& commandLine) {
 Application::Application(const Options& options) {
     Random::Seed(options.seed);
     Provide(OpenStore(options.profile));
+    Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
     LoadData(options.data);
 }
 

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/input/Bindings.h"
+
 namespace hm {
 
-using Phase = FingerEvent::Phase;
+Input::Input() {
+    Engine::Current().AddStep(Phase::Input, [this] { BeginFrame(); });
+}
 
 void Input::FeedFinger(FingerEvent event) {
     queue.emplace_back(event);
@@ -30,7 +36,8 @@ void Input::FeedFocusLost() {
     queue.emplace_back(FocusLostEvent{});
 }
 
-void Input::BeginFrame(float realSeconds) {
+void Input::BeginFrame() {
+    if (!std::exchange(bindingsApplied, true)) ApplyBindings(*this);
     fingerEvents.clear();
     freshKeys.reset();
     typedText.clear();
@@ -38,14 +45,14 @@ void Input::BeginFrame(float realSeconds) {
     for (auto& [name, button] : buttons) button.BeginFrame();
     for (auto& [name, value] : axes) value = 0;
 
-    if (MouseCaptured()) Apply(FingerEvent{Phase::Cancel, kMouseFinger, mousePosition});
+    if (MouseCaptured()) Apply(FingerEvent{FingerEvent::Phase::Cancel, kMouseFinger, mousePosition});
     for (const auto& event : queue) std::visit([this](auto fed) { Apply(fed); }, event);
     queue.clear();
 
     if (textWanted) return;
     for (const AxisBinding& binding : axisBindings) {
         if (KeyPressed(binding.key))
-            AddToAxis(binding.axis, binding.amount * (binding.perSecond ? realSeconds : 1));
+            AddToAxis(binding.axis, binding.amount * (binding.perSecond ? Time::RealDelta() : 1));
     }
 }
 
@@ -84,10 +91,10 @@ bool Input::MouseCaptured() const {
 
 void Input::Apply(FingerEvent event) {
     const bool known = std::ranges::count(fingersDown, event.finger) > 0;
-    if (known == (event.phase == Phase::Down)) return;
-    if (event.phase == Phase::Down) {
+    if (known == (event.phase == FingerEvent::Phase::Down)) return;
+    if (event.phase == FingerEvent::Phase::Down) {
         fingersDown.push_back(event.finger);
-    } else if (event.phase != Phase::Move) {
+    } else if (event.phase != FingerEvent::Phase::Move) {
         std::erase(fingersDown, event.finger);
     }
     fingerEvents.push_back(event);
@@ -95,7 +102,7 @@ void Input::Apply(FingerEvent event) {
 
 void Input::Apply(KeyEvent event) {
     if (event.key == Key::MouseLeft && !MouseCaptured()) {
-        Apply(FingerEvent{event.down ? Phase::Down : Phase::Up, kMouseFinger, mousePosition});
+        Apply(FingerEvent{event.down ? FingerEvent::Phase::Down : FingerEvent::Phase::Up, kMouseFinger, mousePosition});
     }
     const bool isMouse = event.key >= Key::MouseLeft && event.key <= Key::MouseMiddle;
     if (isMouse && event.down && !MouseCaptured()) return;
@@ -111,7 +118,7 @@ void Input::Apply(MotionEvent event) {
         return;
     }
     mousePosition = event.position;
-    Apply(FingerEvent{Phase::Move, kMouseFinger, mousePosition});
+    Apply(FingerEvent{FingerEvent::Phase::Move, kMouseFinger, mousePosition});
 }
 
 void Input::Apply(WheelEvent event) {
@@ -125,7 +132,7 @@ void Input::Apply(WheelEvent event) {
 }
 
 void Input::Apply(FocusLostEvent) {
-    while (!fingersDown.empty()) Apply(FingerEvent{Phase::Cancel, fingersDown.back()});
+    while (!fingersDown.empty()) Apply(FingerEvent{FingerEvent::Phase::Cancel, fingersDown.back()});
     for (std::size_t key = 0; key < kKeyLimit; ++key) SetKey(static_cast<Key>(key), false);
 }
 

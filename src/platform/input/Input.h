@@ -30,7 +30,10 @@ struct FingerEvent {
 /// keys, the mouse and the touch controls drive together.
 class Input {
 public:
-    /// The device's side. What is fed between frames takes effect, in order, at the next `BeginFrame`.
+    /// An engine service: it begins each frame by itself, and takes the data's bindings before the first.
+    Input();
+
+    /// The device's side. What is fed between frames takes effect, in order, when the next begins.
     /// Positions are pixels from the screen's bottom left corner, y up.
     void FeedFinger(FingerEvent event);
     void FeedKey(Key key, bool down);
@@ -40,8 +43,6 @@ public:
     void FeedText(std::string_view utf8);
     /// Lifts every finger and key; for when the window loses the focus.
     void FeedFocusLost();
-
-    void BeginFrame(float realSeconds);
 
     std::span<const FingerEvent> FingerEvents() const { return fingerEvents; }
     bool KeyPressed(Key key) const { return keys[static_cast<std::size_t>(key)]; }
@@ -102,6 +103,7 @@ private:
         bool perSecond;
     };
 
+    void BeginFrame();
     void Apply(FingerEvent event);
     void Apply(KeyEvent event);
     void Apply(MotionEvent event);
@@ -126,6 +128,8 @@ private:
     std::string mouseAxisX;
     std::string mouseAxisY;
     float mouseAmountPerCount = 0;
+
+    bool bindingsApplied = false;
 
     const VirtualButton& freeMouse = Button("Free Mouse");
     bool mouseLookWanted = false;

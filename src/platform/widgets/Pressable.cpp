@@ -1,5 +1,6 @@
 #include "platform/widgets/Pressable.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Type.h"
 
 namespace hm {
@@ -13,7 +14,7 @@ constexpr float kSinkDepth = 5;
 }  // namespace
 
 void Pressable::Describe(Type<Pressable>& type) {
-    type.Base<Control>().Field("feedback", &Pressable::feedback);
+    type.Base<Control>().Field("sound", &Pressable::sound).Field("feedback", &Pressable::feedback);
 }
 
 void Pressable::Adjust(Placement& placement) {
@@ -31,6 +32,7 @@ void Pressable::Adjust(Placement& placement) {
 }
 
 void Pressable::Tap() {
+    Use<Audio>().PlayInterface(sound);
     OnTap();
 }
 

@@ -4,6 +4,8 @@
 
 namespace hm {
 
+class AudioClip;
+
 /// A control that acts when it is tapped. It sinks under a finger, lights up under the mouse and pales while
 /// it is not interactable.
 class Pressable : public Control {
@@ -21,6 +23,7 @@ protected:
 private:
     void OnRelease(const Finger& lifted) final;
 
+    const AudioClip* sound = nullptr;
     bool feedback = true;
 };
 

@@ -42,7 +42,7 @@ HM_ASSET(InlineSprites, "inlineSprites");
 void Text::Describe(Type<Text>& type) {
     type.Base<Graphic>()
         .Field("text", &Text::text)
-        .Field("term", &Text::term)
+        .Field("term", &Text::term, IsTerm)
         .Field("face", &Text::face)
         .Field("size", &Text::size, Positive)
         .Field("minSize", &Text::minSize, Positive)
@@ -64,16 +64,16 @@ void Text::SetText(const std::string& value) {
 }
 
 void Text::SetTerm(const std::string& value) {
-    SetText(Translate(value));
+    SetText(Localisation::Translate(value));
     term = value;
 }
 
 void Text::OnEnable() {
     const auto translate = [this] {
-        if (!term.empty()) Assign(Translate(term));
+        if (!term.empty()) Assign(Localisation::Translate(term));
     };
     translate();
-    Use<Localisation>().onLanguageChanged.Subscribe(WhileEnabled(), translate);
+    Localisation::OnLanguageChanged().Subscribe(WhileEnabled(), translate);
 }
 
 float Text::PreferredHeight() {

@@ -1,28 +1,27 @@
 #include "platform/input/Input.h"
 
-#include <gtest/gtest.h>
+#include "support/EngineTest.h"
 
 namespace hm {
 namespace {
 
-using Phase = FingerEvent::Phase;
 
-class InputTest : public testing::Test {
+class InputTest : public EngineTest {
 protected:
     InputTest() {
-        input.BindButton(e, "Action");
-        input.BindButton(Key::MouseLeft, "Fire");
-        input.BindAxis(e, "Vertical", 1, false);
-        input.BindMouse("Mouse X", "Mouse Y", 0.5f);
+        AddData(R"(
+            bindings Test:
+              buttons: {Action: [E], Fire: [Mouse Left]}
+              axes: {Vertical: {positive: [E]}}
+              mouse: {x: Mouse X, y: Mouse Y, perCount: 0.5})");
     }
-    void Frame() { input.BeginFrame(0.02f); }
     void Tap(Key key) {
         input.FeedKey(key, true);
         input.FeedKey(key, false);
-        Frame();
+        Step();
     }
 
-    Input input;
+    Input& input = Use<Input>();
     const Key e = *KeyNamed("E");
     VirtualButton& action = input.Button("Action");
 };
@@ -30,7 +29,7 @@ protected:
 TEST_F(InputTest, ATapWithinOneFrameIsNotLost) {
     Tap(e);
     EXPECT_TRUE(action.JustPressed() && action.JustReleased() && !action.Pressed());
-    Frame();
+    Step();
     EXPECT_FALSE(action.JustPressed() || action.JustReleased());
 }
 
@@ -57,7 +56,7 @@ TEST_F(InputTest, TheMouseLooksWhenCapturedAndIsAFingerUnderAPanel) {
     input.SetMouseLookWanted(true);
     input.FeedMouseMotion({5, 5}, {8, 0});
     input.FeedKey(Key::MouseLeft, true);
-    Frame();
+    Step();
     EXPECT_EQ(input.Axis("Mouse X"), 4);
     EXPECT_TRUE(input.Button("Fire").Pressed());
     EXPECT_TRUE(input.FingerEvents().empty());
@@ -66,29 +65,29 @@ TEST_F(InputTest, TheMouseLooksWhenCapturedAndIsAFingerUnderAPanel) {
     input.FeedKey(Key::MouseLeft, false);
     input.FeedMouseMotion({30, 40}, {8, 0});
     input.FeedKey(Key::MouseLeft, true);
-    Frame();
+    Step();
     EXPECT_EQ(input.Axis("Mouse X"), 0);
     EXPECT_FALSE(input.Button("Fire").Pressed());
     ASSERT_EQ(input.FingerEvents().size(), 1u);
     EXPECT_EQ(input.FingerEvents()[0].position, Vec2(30, 40));
 
     input.ResumeMouseLook();
-    Frame();
+    Step();
     ASSERT_EQ(input.FingerEvents().size(), 1u);
-    EXPECT_EQ(input.FingerEvents()[0].phase, Phase::Cancel);
+    EXPECT_EQ(input.FingerEvents()[0].phase, FingerEvent::Phase::Cancel);
 }
 
 TEST_F(InputTest, LosingTheFocusLiftsEverything) {
     input.FeedKey(e, true);
-    input.FeedFinger({Phase::Down, 3, {1, 1}});
-    Frame();
+    input.FeedFinger({FingerEvent::Phase::Down, 3, {1, 1}});
+    Step();
     EXPECT_EQ(input.Axis("Vertical"), 1);
     input.FeedFocusLost();
-    Frame();
+    Step();
     EXPECT_EQ(input.Axis("Vertical"), 0);
     EXPECT_FALSE(action.Pressed());
     ASSERT_EQ(input.FingerEvents().size(), 1u);
-    EXPECT_EQ(input.FingerEvents()[0].phase, Phase::Cancel);
+    EXPECT_EQ(input.FingerEvents()[0].phase, FingerEvent::Phase::Cancel);
 }
 
 }  // namespace
