@@ -8,6 +8,7 @@
 #include "autoplay/Vocabulary.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/widgets/LayoutAudit.h"
 
 namespace hm::autoplay {
 namespace {
@@ -97,7 +98,13 @@ void Player::ResizeScreen(int width, int height) {
 }
 
 void Player::Screenshot(const std::string& name) {
-    if (options.shots.empty()) return Step();
+    options.shots.empty() ? Step() : DrawFrame(name);
+    std::string faults;
+    for (const std::string& fault : AuditLayout()) faults += "\n    " + fault;
+    if (!faults.empty()) Fail("the layout has faults:{}", faults);
+}
+
+void Player::DrawFrame(const std::string& name) {
     if (!display) {
         display = std::make_unique<Display>(
             SdlWindow::Options{.width = screenWidth, .height = screenHeight, .offscreen = true});

@@ -44,8 +44,10 @@ public:
     /// Ends the game and starts it again with `options` as they now are.
     void Restart();
     void ResizeScreen(int width, int height);
-    /// Runs one frame, which is drawn and saved if screenshots were asked for.
+    /// Runs one frame, which is drawn and saved if screenshots were asked for, and checks its layout.
     void Screenshot(const std::string& name);
+    /// Runs one frame and saves its picture.
+    void DrawFrame(const std::string& name);
     /// A folder that lasts for this run.
     std::filesystem::path Scratch(const std::string& name) const { return scratch.Path() / name; }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Type.h"
 #include "platform/widgets/Widgets.h"
@@ -43,7 +44,12 @@ std::optional<Vec2> Canvas::ScreenToSurface(Vec2 pixels) const {
 }
 
 Mat3 Canvas::Projection() const {
-    return Mat3(0);
+    const std::optional<Viewpoint> view = Use<Renderer>().CurrentView();
+    if (!view) return Mat3(0);
+    const Mat4 toClip = view->worldToClip * Object().WorldMatrix();
+    const Vec2 halfScreen = Use<Screen>().Size() * 0.5f;
+    const auto toPixels = [&](Vec4 clip) { return Vec3((Vec2(clip) + clip.w) * halfScreen, clip.w); };
+    return {toPixels(toClip[0]), toPixels(toClip[1]), toPixels(toClip[3])};
 }
 
 void Canvas::OnEnable() {
