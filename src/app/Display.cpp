@@ -1,6 +1,9 @@
 #include "app/Display.h"
 
+#include "backends/sdl/SdlSvgRasteriser.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/widgets/Widgets.h"
 
 namespace hm {
 
@@ -9,7 +12,10 @@ FrameCost Display::RunFrame(Engine& engine, float realSeconds) {
     screen.width = window.Width();
     screen.height = window.Height();
     engine.RunFrame(realSeconds);
-    return {};
+    if (!Provided<SvgRasteriser>()) Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
+    Use<Widgets>().Draw();
+    Use<Renderer>().Draw(window.Device());
+    return Use<Renderer>().LastCost();
 }
 
 }  // namespace hm

@@ -29,7 +29,8 @@ bool ScrollTowards(Player& player, Widget& widget) {
     if (view.Contains(before) || !touched || !touched->Object().IsWithin(list->Object())) return false;
 
     const Ref<Widget> watched = widget;
-    player.Drag(view.Center(), view.At({0.5f, 0.5f + (before.y < view.min.y ? kScrollShare : -kScrollShare)}), kScrollSeconds);
+    player.Drag(view.Center(), view.At({0.5f, 0.5f + (before.y < view.min.y ? kScrollShare : -kScrollShare)}),
+                kScrollSeconds);
     player.Wait(2 * kScrollSeconds);
     return watched && watched->ScreenRect().Center() != before;
 }

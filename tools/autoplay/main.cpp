@@ -17,7 +17,7 @@ int Play(const std::filesystem::path& file, const Player::Options& options) {
             player.Take(line.words);
         } catch (const StepFailure& failure) {
             fmt::print("{}: {}\n    {}\n", line.place, line.text, failure.what());
-            if (!options.shots.empty()) player.Screenshot("failure");
+            if (!options.shots.empty()) player.DrawFrame("failure");
             return 1;
         }
     }

@@ -17,7 +17,9 @@ void ReadValue(Reader& reader, const Node& node, NamedKey& value) {
 
 struct AxisKeys {
     static void Describe(Fields<AxisKeys>& fields) {
-        fields.Field("positive", &AxisKeys::positive).Field("negative", &AxisKeys::negative).Field("perSecond", &AxisKeys::perSecond, Positive);
+        fields.Field("positive", &AxisKeys::positive)
+            .Field("negative", &AxisKeys::negative)
+            .Field("perSecond", &AxisKeys::perSecond, Positive);
     }
 
     std::vector<NamedKey> positive;
@@ -37,7 +39,9 @@ struct MouseAxes {
 
 struct KeyBindings final : Asset {
     static void Describe(Fields<KeyBindings>& fields) {
-        fields.Field("buttons", &KeyBindings::buttons).Field("axes", &KeyBindings::axes).Field("mouse", &KeyBindings::mouse);
+        fields.Field("buttons", &KeyBindings::buttons)
+            .Field("axes", &KeyBindings::axes)
+            .Field("mouse", &KeyBindings::mouse);
     }
 
     std::map<std::string, std::vector<NamedKey>> buttons;

@@ -102,7 +102,8 @@ void Input::Apply(FingerEvent event) {
 
 void Input::Apply(KeyEvent event) {
     if (event.key == Key::MouseLeft && !MouseCaptured()) {
-        Apply(FingerEvent{event.down ? FingerEvent::Phase::Down : FingerEvent::Phase::Up, kMouseFinger, mousePosition});
+        Apply(FingerEvent{event.down ? FingerEvent::Phase::Down : FingerEvent::Phase::Up, kMouseFinger,
+                          mousePosition});
     }
     const bool isMouse = event.key >= Key::MouseLeft && event.key <= Key::MouseMiddle;
     if (isMouse && event.down && !MouseCaptured()) return;

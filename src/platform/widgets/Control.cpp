@@ -29,7 +29,8 @@ bool Control::IsTap(const Finger& lifted) const {
     Widget& widget = GetWidget();
     const Vec2 point = widget.FromScreen(lifted.position);
     // A control that moves away under a resting finger has still been tapped.
-    return widget.Placed().interactable && (!lifted.dragging || Catches(widget.Placed().rect.Grown(kLiftMargin), point));
+    return widget.Placed().interactable &&
+           (!lifted.dragging || Catches(widget.Placed().rect.Grown(kLiftMargin), point));
 }
 
 bool Control::IsHovered() const {

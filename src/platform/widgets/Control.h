@@ -8,8 +8,8 @@ namespace hm {
 struct Finger {
     Vec2 start{0};
     Vec2 position{0};
-    Vec2 movement{0};       ///< Since the control last heard of it.
-    bool dragging = false;  ///< It has moved further than a tap does.
+    Vec2 movement{0};        ///< Since the control last heard of it.
+    bool dragging = false;   ///< It has moved further than a tap does.
     bool cancelled = false;  ///< It left without meaning anything: no click, no drop.
 };
 
@@ -32,7 +32,9 @@ public:
     /// Whether other controls are meant to lie on top of it.
     virtual bool IsBackground() const { return false; }
 
-    bool Catches(const Rect& rect, Vec2 point) const override { return rect.Grown(touchMargin).Contains(point); }
+    bool Catches(const Rect& rect, Vec2 point) const override {
+        return rect.Grown(touchMargin).Contains(point);
+    }
     /// Cancels the finger.
     void OnDisable() override;
 

@@ -16,7 +16,8 @@ template <class Accepts>
 SceneObject* NearestAccepting(SceneObject* object, Accepts accepts) {
     for (; object; object = object->Parent()) {
         bool accepted = false;
-        ForEachEnabled<Control>(*object, [&](Control& control) { accepted |= control.IsInteractable() && accepts(control); });
+        ForEachEnabled<Control>(
+            *object, [&](Control& control) { accepted |= control.IsInteractable() && accepts(control); });
         if (accepted) break;
     }
     return object;
@@ -45,7 +46,8 @@ void FingerRouter::Route(const Input& input) {
 void FingerRouter::Begin(const FingerEvent& event) {
     Widget* widget = widgets.At(event.position);
     if (!widget || !widget->Placed().interactable || IsGripped(*widget)) return;
-    Press(grips.emplace_back(Grip{event.finger, widget, {.start = event.position, .position = event.position}}));
+    Press(grips.emplace_back(
+        Grip{event.finger, widget, {.start = event.position, .position = event.position}}));
 }
 
 void FingerRouter::Move(Grip& grip, Vec2 position) {
@@ -63,7 +65,8 @@ void FingerRouter::Move(Grip& grip, Vec2 position) {
 void FingerRouter::PassOnDrag(Grip& grip) {
     if (!grip.widget || !grip.widget->Object().IsActive()) return;
     const Vec2 direction = grip.finger.position - grip.finger.start;
-    SceneObject* claimant = NearestAccepting(&grip.widget->Object(), [&](Control& control) { return control.ClaimsDrag(direction); });
+    SceneObject* claimant = NearestAccepting(&grip.widget->Object(),
+                                             [&](Control& control) { return control.ClaimsDrag(direction); });
     if (!claimant || IsGripped(Widget::Of(*claimant))) return;
     grip.finger.cancelled = true;
     Release(grip);

@@ -27,7 +27,8 @@ bool Grid::ArrangeChildren(const Placement& placement) {
     const int perRow = ColumnsAt(width);
     int index = 0;
     ForEachLaidOutChild(Object(), [&](Widget& child) {
-        const Vec2 corner = topLeft + Vec2(index % perRow, -(index / perRow)) * (cell + spacing) - Vec2(0, cell.y);
+        const Vec2 corner =
+            topLeft + Vec2(index % perRow, -(index / perRow)) * (cell + spacing) - Vec2(0, cell.y);
         child.PlaceAt(placement, {corner, corner + cell});
         ++index;
     });

@@ -19,7 +19,9 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     void Paint(Painter& painter, const Rect& rect) override;
-    bool Catches(const Rect& rect, Vec2 point) const override { return blocksTouches && rect.Contains(point); }
+    bool Catches(const Rect& rect, Vec2 point) const override {
+        return blocksTouches && rect.Contains(point);
+    }
 
     Sprite sprite;
 

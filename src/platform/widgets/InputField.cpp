@@ -53,7 +53,8 @@ void InputField::SetValue(const std::string& text) {
 
 void InputField::Erase() {
     std::size_t lastStart = 0;
-    for (std::string_view rest = value; !rest.empty(); TakeLetter(rest)) lastStart = value.size() - rest.size();
+    for (std::string_view rest = value; !rest.empty(); TakeLetter(rest))
+        lastStart = value.size() - rest.size();
     SetValue(value.substr(0, lastStart));
 }
 
@@ -85,7 +86,8 @@ void InputField::OnFrame() {
         }
     }
     for (const FingerEvent& event : input.FingerEvents()) {
-        if (event.phase == FingerEvent::Phase::Down && !GetWidget().ScreenRect().Contains(event.position)) EndEditing();
+        if (event.phase == FingerEvent::Phase::Down && !GetWidget().ScreenRect().Contains(event.position))
+            EndEditing();
     }
     if (input.BackJustPressed()) EndEditing();
 }
@@ -98,8 +100,11 @@ void InputField::OnDisable() {
 void InputField::Paint(Painter& painter, const Rect& rect) {
     if (!editing || !label || std::fmod(Time::RealNow(), kBlinkSeconds) > kBlinkSeconds / 2) return;
     const Placement& labelPlace = label->GetWidget().Placed();
-    const Rect letters = label->Extent(labelPlace.rect).Transformed(inverse(GetWidget().Placed().toSurface) * labelPlace.toSurface);
-    painter.DrawRect(Rect::Around({letters.max.x + kCaretWidth, rect.Center().y}, {kCaretWidth, rect.Size().y * kCaretHeightShare}), label->color);
+    const Rect letters = label->Extent(labelPlace.rect)
+                             .Transformed(inverse(GetWidget().Placed().toSurface) * labelPlace.toSurface);
+    painter.DrawRect(Rect::Around({letters.max.x + kCaretWidth, rect.Center().y},
+                                  {kCaretWidth, rect.Size().y * kCaretHeightShare}),
+                     label->color);
 }
 
 void InputField::ShowValue() const {

@@ -28,7 +28,8 @@ public:
         for (std::size_t depth = 0; depth < widgets.size(); ++depth) Inspect(depth);
         for (auto lower = items.begin(); lower != items.end(); ++lower) {
             for (auto upper = lower + 1; upper != items.end(); ++upper) {
-                if (Collide(*lower, *upper)) Report(lower->depth, "overlaps " + widgets[upper->depth]->Object().Path());
+                if (Collide(*lower, *upper))
+                    Report(lower->depth, "overlaps " + widgets[upper->depth]->Object().Path());
             }
         }
         return faults;
@@ -41,13 +42,15 @@ private:
         if (placement.tint.a < kLeastAlpha) return;
         ForEachEnabled<Text>(object, [&](Text& text) {
             if (text.Value().empty() || text.color.a < kLeastAlpha) return;
-            if (text.Overflows(placement.rect)) Report(depth, fmt::format("is too small for \"{}\"", text.Value()));
+            if (text.Overflows(placement.rect))
+                Report(depth, fmt::format("is too small for \"{}\"", text.Value()));
             Add(depth, true, text.Extent(placement.rect));
         });
         bool isTarget = false;
         ForEachEnabled<Control>(object, [&](Control& control) { isTarget |= !control.IsBackground(); });
         // A control that covers the whole screen is there to catch taps beside a panel.
-        const bool coversScreen = placement.rect.Transformed(placement.toSurface).Grown(kSlackPixels).Contains(screen);
+        const bool coversScreen =
+            placement.rect.Transformed(placement.toSurface).Grown(kSlackPixels).Contains(screen);
         if (isTarget && placement.blocksTouches && !coversScreen) Add(depth, false, placement.rect);
     }
 
@@ -67,8 +70,10 @@ private:
         if (lower.isText != upper.isText || shared.IsEmpty()) return false;
         const SceneObject& lowerObject = widgets[lower.depth]->Object();
         if (!lower.isText && widgets[upper.depth]->Object().IsWithin(lowerObject)) return false;
-        return std::none_of(widgets.begin() + long(lower.depth) + 1, widgets.begin() + long(std::max(upper.depth, lower.depth + 1)),
-                            [&](const Widget* between) { return Widgets::Catches(*between, shared.Center()); });
+        return std::none_of(
+            widgets.begin() + long(lower.depth) + 1,
+            widgets.begin() + long(std::max(upper.depth, lower.depth + 1)),
+            [&](const Widget* between) { return Widgets::Catches(*between, shared.Center()); });
     }
 
     void Report(std::size_t depth, std::string_view fault) {

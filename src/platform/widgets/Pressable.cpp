@@ -27,7 +27,8 @@ void Pressable::Adjust(Placement& placement) {
     if (IsHeld()) {
         const float extent = std::max(placement.rect.Size().x, placement.rect.Size().y);
         const float scale = extent / (extent + 2 * kSinkDepth);
-        placement.toSurface *= Mat3({scale, 0, 0}, {0, scale, 0}, Vec3(placement.rect.Center() * (1 - scale), 1));
+        placement.toSurface *=
+            Mat3({scale, 0, 0}, {0, scale, 0}, Vec3(placement.rect.Center() * (1 - scale), 1));
     }
 }
 

@@ -26,9 +26,9 @@ struct Rect {
     Rect Inside(const Insets& insets) const { return {min + insets.bottomLeft, max - insets.topRight}; }
     /// A rectangle of `size` pushed to the side of this one that `anchor` names.
     Rect Aligned(Vec2 size, Anchor anchor) const {
- const Vec2 corner = At(anchor.share) - size * anchor.share;
- return {corner, corner + size};
- }
+        const Vec2 corner = At(anchor.share) - size * anchor.share;
+        return {corner, corner + size};
+    }
 
     /// The rectangle around this one after `matrix` has moved it.
     Rect Transformed(const Mat3& matrix) const {

@@ -45,7 +45,8 @@ bool ScrollView::ArrangeChildren(const Placement& placement) {
 void ScrollView::Paint(Painter& painter, const Rect& rect) {
     if (range <= 0) return;
     const float height = rect.Size().y;
-    painter.DrawRect(rect.Aligned({kBarWidth, height * height / (height + range)}, {{1, 1 - offset / range}}), barColor);
+    painter.DrawRect(rect.Aligned({kBarWidth, height * height / (height + range)}, {{1, 1 - offset / range}}),
+                     barColor);
 }
 
 bool ScrollView::OnWheel(float notches) {
@@ -56,14 +57,16 @@ bool ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnMove(const Finger& touching) {
     Widget& view = GetWidget();
-    const float moved = view.FromScreen(touching.position).y - view.FromScreen(touching.position - touching.movement).y;
+    const float moved =
+        view.FromScreen(touching.position).y - view.FromScreen(touching.position - touching.movement).y;
     draggedThisFrame += moved;
     ScrollBy(moved);
 }
 
 void ScrollView::OnHold(const Finger&) {
     const float seconds = Time::RealDelta();
-    if (seconds > 0) velocity = mix(velocity, std::exchange(draggedThisFrame, 0) / seconds, Approach(kGrip, seconds));
+    if (seconds > 0)
+        velocity = mix(velocity, std::exchange(draggedThisFrame, 0) / seconds, Approach(kGrip, seconds));
 }
 
 void ScrollView::ScrollBy(float units) {

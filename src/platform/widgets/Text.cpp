@@ -12,7 +12,8 @@
 namespace hm {
 namespace {
 
-/// Half the height of a capital letter, times the font size: this far below its middle a line has its baseline.
+/// Half the height of a capital letter, times the font size: this far below its middle a line has its
+/// baseline.
 constexpr float kBaselineDrop = 0.35f;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kOverflowSlack = 1;
@@ -144,8 +145,10 @@ void Text::PaintLetters(Painter& painter, const Rect& box, bool asShadow) {
             const Rect place = Rect::Around({x + fontSize / 2, middle}, Vec2(fontSize));
             if (drawing) painter.DrawSprite(*drawing, place, place, kWhite.WithAlpha(color.a));
         } else if (glyph.letter > ' ') {
-            const Color ink = asShadow ? kBlack.WithAlpha(color.a * kShadowAlpha) : glyph.color.value_or(color).WithAlpha(color.a);
-            painter.DrawLetter(glyph.face, glyph.letter, fontSize, {x, middle - kBaselineDrop * fontSize}, ink);
+            const Color ink = asShadow ? kBlack.WithAlpha(color.a * kShadowAlpha)
+                                       : glyph.color.value_or(color).WithAlpha(color.a);
+            painter.DrawLetter(glyph.face, glyph.letter, fontSize, {x, middle - kBaselineDrop * fontSize},
+                               ink);
         }
     }
 }

@@ -28,7 +28,9 @@ HM_COMPONENT(TweenAnimation);
 
 void TweenAnimation::PlayForward() {
     const bool fromStart = progress == 0;
-    RunTo(1).Delay(fromStart ? delay : 0).Loops(fromStart ? loops : 1, loopMode).OnComplete(*this, [this] { onComplete.Fire(); });
+    RunTo(1).Delay(fromStart ? delay : 0).Loops(fromStart ? loops : 1, loopMode).OnComplete(*this, [this] {
+        onComplete.Fire();
+    });
 }
 
 void TweenAnimation::PlayBackwards() {
@@ -51,8 +53,9 @@ void TweenAnimation::OnEnable() {
 
 Tween TweenAnimation::RunTo(float end) {
     Kill();
-    running = tween::Value(*this, "progress", [this] { return progress; }, [this](float now) { SetProgress(now); }, end,
-                           duration * std::abs(end - progress));
+    running = tween::Value(
+        *this, "progress", [this] { return progress; }, [this](float now) { SetProgress(now); }, end,
+        duration * std::abs(end - progress));
     return running.Ease(Easing::Linear).RealTime(realTime);
 }
 

@@ -16,7 +16,8 @@ constexpr float kUnlimitedWidth = 1e6f;
 Mat3 FlatPose(const SceneObject& object, Vec2 position) {
     const Quat rotation = object.LocalRotation();
     const Vec3 scale = object.LocalScale();
-    return {Vec3(Vec2(rotation * kRight) * scale.x, 0), Vec3(Vec2(rotation * kUp) * scale.y, 0), Vec3(position, 1)};
+    return {Vec3(Vec2(rotation * kRight) * scale.x, 0), Vec3(Vec2(rotation * kUp) * scale.y, 0),
+            Vec3(position, 1)};
 }
 
 /// Zero where `matrix` has scaled everything to nothing.
@@ -69,12 +70,14 @@ Rect Widget::ScreenRect() {
 
 Vec2 Widget::ScreenPosition() {
     const Vec2 onSurface = Place().toSurface[2];
-    return placement.rootCanvas ? placement.rootCanvas->SurfaceToScreen({onSurface, onSurface}).min : onSurface;
+    return placement.rootCanvas ? placement.rootCanvas->SurfaceToScreen({onSurface, onSurface}).min
+                                : onSurface;
 }
 
 void Widget::SetScreenPosition(Vec2 pixels) {
     if (Widget* parent = ParentWidget()) {
-        SetAnchoredPosition(AnchoredPosition() + parent->FromScreen(pixels) - parent->FromScreen(ScreenPosition()));
+        SetAnchoredPosition(AnchoredPosition() + parent->FromScreen(pixels) -
+                            parent->FromScreen(ScreenPosition()));
     }
 }
 
@@ -111,7 +114,8 @@ void Widget::PlaceAt(const Placement& parent, const Rect& rect) {
 
 void Widget::PlaceChildren() {
     bool arranged = false;
-    ForEachEnabled<WidgetPart>(Object(), [&](WidgetPart& part) { arranged |= part.ArrangeChildren(placement); });
+    ForEachEnabled<WidgetPart>(Object(),
+                               [&](WidgetPart& part) { arranged |= part.ArrangeChildren(placement); });
     for (SceneObject* child : Object().Children()) {
         if (!child->IsActiveSelf()) continue;
         if (Widget& widget = Of(*child); !arranged || widget.floating) widget.PlaceByAnchor(placement);
@@ -120,7 +124,8 @@ void Widget::PlaceChildren() {
 
 Vec2 Widget::ContentSize(float width) const {
     Vec2 largest(0);
-    ForEachEnabled<WidgetPart>(Object(), [&](WidgetPart& part) { largest = glm::max(largest, part.ContentSize(width)); });
+    ForEachEnabled<WidgetPart>(
+        Object(), [&](WidgetPart& part) { largest = glm::max(largest, part.ContentSize(width)); });
     return largest;
 }
 

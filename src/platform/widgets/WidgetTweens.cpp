@@ -30,12 +30,16 @@ Tween Tint(Graphic& graphic, Color to, float seconds) {
 }
 
 Tween Fill(Image& image, float to, float seconds) {
-    return Value(image, "fill", [&image] { return image.FillAmount(); }, [&image](float now) { image.SetFillAmount(now); }, to, seconds);
+    return Value(
+        image, "fill", [&image] { return image.FillAmount(); },
+        [&image](float now) { image.SetFillAmount(now); }, to, seconds);
 }
 
 Tween Typing(Text& text, const std::string& value, float seconds) {
     text.SetText(value);
-    return Value(text, "typing", [] { return 0.0f; }, [&text](float now) { text.SetTypedShare(now); }, 1.0f, seconds)
+    return Value(
+               text, "typing", [] { return 0.0f; }, [&text](float now) { text.SetTypedShare(now); }, 1.0f,
+               seconds)
         .From(0.0f)
         .Ease(Easing::Linear);
 }
@@ -49,7 +53,9 @@ Tween AnchoredMoveY(Widget& widget, float to, float seconds) {
 }
 
 Tween Resize(Widget& widget, Vec2 to, float seconds) {
-    return Value(widget.Object(), "size", [&widget] { return widget.Size(); }, [&widget](Vec2 now) { widget.SetSize(now); }, to, seconds);
+    return Value(
+        widget.Object(), "size", [&widget] { return widget.Size(); },
+        [&widget](Vec2 now) { widget.SetSize(now); }, to, seconds);
 }
 
 }  // namespace hm::tween

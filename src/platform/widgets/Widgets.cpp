@@ -59,7 +59,9 @@ bool Widgets::IsReachable(Widget& widget) {
 void Widgets::Draw() {
     if (!Provided<GlyphSource>() || !Provided<SvgRasteriser>()) return;
     Screen& screen = Use<Screen>();
-    if (!painter) painter = std::make_unique<Painter>(*Provided<GlyphSource>(), *Provided<SvgRasteriser>(), screen.overlay);
+    if (!painter)
+        painter =
+            std::make_unique<Painter>(*Provided<GlyphSource>(), *Provided<SvgRasteriser>(), screen.overlay);
     painter->BeginFrame(screen.Size());
 
     for (const Widget* widget : Visible()) {
@@ -70,7 +72,8 @@ void Widgets::Draw() {
             painter->BeginScreenCanvas(Canvas::ScreenScale());
         }
         painter->BeginWidget(placement.toSurface, placement.tint, placement.clip);
-        ForEachEnabled<WidgetPart>(widget->Object(), [&](WidgetPart& part) { part.Paint(*painter, placement.rect); });
+        ForEachEnabled<WidgetPart>(widget->Object(),
+                                   [&](WidgetPart& part) { part.Paint(*painter, placement.rect); });
     }
     screen.overlay.SetClip(std::nullopt);
     screen.overlay.PlaceOnScreen();
@@ -86,7 +89,8 @@ bool Widgets::Catches(const Widget& widget, Vec2 pixels) {
     if (!onSurface || (placement.clip && !placement.clip->Contains(*onSurface))) return false;
     const Vec2 point = inverse(placement.toSurface) * Vec3(*onSurface, 1);
     bool caught = false;
-    ForEachEnabled<WidgetPart>(widget.Object(), [&](WidgetPart& part) { caught |= part.Catches(placement.rect, point); });
+    ForEachEnabled<WidgetPart>(widget.Object(),
+                               [&](WidgetPart& part) { caught |= part.Catches(placement.rect, point); });
     return caught;
 }
 
@@ -101,7 +105,8 @@ void Widgets::Remove(Canvas& canvas) {
 
 void Widgets::Collect(Widget& widget) {
     if (widget.Placed().hidden) return;
-    if (widget.Placed().tint.a > 0) visible.insert(std::ranges::upper_bound(visible, Depth(&widget), {}, Depth), &widget);
+    if (widget.Placed().tint.a > 0)
+        visible.insert(std::ranges::upper_bound(visible, Depth(&widget), {}, Depth), &widget);
     widget.PlaceChildren();
     for (SceneObject* child : widget.Object().Children()) {
         if (child->IsActive()) Collect(Widget::Of(*child));
@@ -110,7 +115,8 @@ void Widgets::Collect(Widget& widget) {
 
 Widget* Widgets::TopmostAt(Vec2 pixels) const {
     if (!Rect{{0, 0}, Use<Screen>().Size()}.Contains(pixels)) return nullptr;
-    const auto found = std::find_if(visible.rbegin(), visible.rend(), [&](Widget* each) { return Catches(*each, pixels); });
+    const auto found =
+        std::find_if(visible.rbegin(), visible.rend(), [&](Widget* each) { return Catches(*each, pixels); });
     return found == visible.rend() ? nullptr : *found;
 }
 

@@ -5,7 +5,6 @@
 namespace hm {
 namespace {
 
-
 class InputTest : public EngineTest {
 protected:
     InputTest() {

@@ -26,7 +26,8 @@ T& PartOf(const SceneObject& object, std::string_view what) {
 bool AnyVisibleTextContains(std::string_view part) {
     return std::ranges::any_of(Use<Widgets>().Visible(), [&](const Widget* widget) {
         const Text* text = widget->Object().Get<Text>();
-        return text && text->IsEnabled() && text->color.a > 0 && text->Value().find(part) != std::string::npos;
+        return text && text->IsEnabled() && text->color.a > 0 &&
+               text->Value().find(part) != std::string::npos;
     });
 }
 
@@ -40,7 +41,8 @@ const Verb kHold("hold", [](Player& player, Words& words) {
 const Verb kSlide("slide", [](Player& player, Words& words) {
     const Slider& slider = PartOf<Slider>(ReachWidget(player, words.Text()).Object(), "slider");
     words.Take("to");
-    player.Drag(slider.ScreenPositionOf(slider.Value()), slider.ScreenPositionOf(words.Number()), kDragSeconds);
+    player.Drag(slider.ScreenPositionOf(slider.Value()), slider.ScreenPositionOf(words.Number()),
+                kDragSeconds);
 });
 
 const Verb kDrag("drag", [](Player& player, Words& words) {
@@ -49,13 +51,24 @@ const Verb kDrag("drag", [](Player& player, Words& words) {
     player.Drag(from, Widget::Of(words.Object()).ScreenRect().Center(), kDragSeconds);
 });
 
-const Probe kVisible("visible", [](Player&, Words& words) { return AsText(Use<Widgets>().IsVisible(Widget::Of(words.Object()))); });
-const Probe kReachable("reachable", [](Player&, Words& words) { return AsText(Use<Widgets>().IsReachable(Widget::Of(words.Object()))); });
+const Probe kVisible("visible", [](Player&, Words& words) {
+    return AsText(Use<Widgets>().IsVisible(Widget::Of(words.Object())));
+});
+const Probe kReachable("reachable", [](Player&, Words& words) {
+    return AsText(Use<Widgets>().IsReachable(Widget::Of(words.Object())));
+});
 const Probe kText("text", [](Player&, Words& words) { return PartOf<Text>(words.Object(), "text").Value(); });
-const Probe kFill("fill", [](Player&, Words& words) { return AsText(PartOf<Image>(words.Object(), "image").FillAmount()); });
-const Probe kOn("on", [](Player&, Words& words) { return AsText(PartOf<Toggle>(words.Object(), "toggle").IsOn()); });
-const Probe kValue("value", [](Player&, Words& words) { return AsText(PartOf<Slider>(words.Object(), "slider").Value()); });
-const Probe kMouseCaptured("mouse-captured", [](Player&, Words&) { return AsText(Use<Input>().MouseCaptured()); });
+const Probe kFill("fill", [](Player&, Words& words) {
+    return AsText(PartOf<Image>(words.Object(), "image").FillAmount());
+});
+const Probe kOn("on", [](Player&, Words& words) {
+    return AsText(PartOf<Toggle>(words.Object(), "toggle").IsOn());
+});
+const Probe kValue("value", [](Player&, Words& words) {
+    return AsText(PartOf<Slider>(words.Object(), "slider").Value());
+});
+const Probe kMouseCaptured("mouse-captured",
+                           [](Player&, Words&) { return AsText(Use<Input>().MouseCaptured()); });
 
 const Probe kShows("shows", [](Player&, Words& words) {
     const std::string& term = words.Text();

@@ -6,7 +6,8 @@
 namespace hm {
 
 void MenuAnimation::Describe(Type<MenuAnimation>& type) {
-    type.Operation("PlayForward", &MenuAnimation::PlayForward).Operation("PlayBackwards", &MenuAnimation::PlayBackwards);
+    type.Operation("PlayForward", &MenuAnimation::PlayForward)
+        .Operation("PlayBackwards", &MenuAnimation::PlayBackwards);
 }
 HM_COMPONENT(MenuAnimation);
 
