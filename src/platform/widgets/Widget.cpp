@@ -162,4 +162,8 @@ void Widget::ApplyParts() {
     }
 }
 
+void ReadValue(Reader& reader, const Node& node, Ref<Widget>& value) {
+    if (SceneObject* object = ReadObjectReference(reader, node)) value = Widget::Of(*object);
+}
+
 }  // namespace hm

@@ -5,6 +5,9 @@
 
 namespace hm {
 
+class Node;
+class Reader;
+
 /// The rectangle of an object on a canvas, in canvas units with y up. The object's local position is the
 /// anchored position, and its scale and its turn about z apply around the pivot, so the ordinary tweens
 /// work on widgets. An object without this component fills its parent.
@@ -73,5 +76,8 @@ private:
     glm::bvec2 stretches{true};
     Placement placement;
 };
+
+/// Any object will do, since every object on a canvas has a rectangle.
+void ReadValue(Reader& reader, const Node& node, Ref<Widget>& value);
 
 }  // namespace hm
