@@ -25,6 +25,7 @@ public:
     void SetIntensity(float value) { intensity = value; }
     Tween TweenIntensity(float to, float seconds);
 
+    Kind kind = Kind::Point;  ///< Read when the light is enabled.
     Color color{1, 0.68f, 0.34f};
     float intensity = 1;
     float range = 8;                  ///< Where a lamp's light has faded to nothing, in metres.
@@ -33,7 +34,6 @@ public:
 private:
     void SubmitMoon(FramePlanner& planner);
 
-    Kind kind = Kind::Point;
     float flicker = 0;  ///< The share by which a flame's brightness wavers.
     float halo = 0;     ///< The width of a lamp's glow in metres, or of the moon's disc in degrees.
     Mesh moon;
