@@ -41,7 +41,8 @@ SceneObject& MakeThing(const std::string& name, bool isTemplate) {
 
 Bounds BoundsOf(const SceneObject& object) {
     Bounds bounds;
-    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) bounds.Add(renderer->WorldBounds());
+    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>())
+        bounds.Add(renderer->WorldBounds());
     return bounds.IsEmpty() ? Bounds{{-1, 0, -1}, {1, 2, 1}} : bounds;
 }
 
@@ -118,7 +119,8 @@ void Viewer::ShowThings(std::span<const std::string> names, bool areTemplates) {
         SceneObject& thing = MakeThing(name, areTemplates);
         const Bounds bounds = BoundsOf(thing);
         const float range = length(bounds.Extents()) / std::tan(radians(kStudioFieldOfView / 2)) / narrowing;
-        const Quat facing = FromEuler({kStudioPitch, float(210 + options.yaw + (names.size() == 1 ? tile * 90 : 0)), 0});
+        const Quat facing =
+            FromEuler({kStudioPitch, float(210 + options.yaw + (names.size() == 1 ? tile * 90 : 0)), 0});
         camera.Object().SetPose(bounds.Center() - facing * kForward * range, facing);
         camera.nearClip = range / 50;
         camera.farClip = range * 50;
@@ -149,7 +151,8 @@ void Viewer::Settle() {
         engine.RunFrame(1.0f / kFramesPerSecond);
     }
     Use<Quality>().SetLevel(options.quality);
-    for (Light* light : FindAll<Light>()) light->shadows = options.shadows ? Light::Shadows::Hard : Light::Shadows::None;
+    for (Light* light : FindAll<Light>())
+        light->shadows = options.shadows ? Light::Shadows::Hard : Light::Shadows::None;
 }
 
 Picture Viewer::Shoot(const std::string& label, int width, int height) {
@@ -161,7 +164,9 @@ Picture Viewer::Shoot(const std::string& label, int width, int height) {
         const auto start = std::chrono::steady_clock::now();
         cost = window.Device().Show(Use<Renderer>().Plan());
         window.Device().Finish();
-        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        fastest = std::min(
+            fastest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     fmt::print("{}: {} draw calls, {} triangles{}\n", label, cost.drawCalls, cost.triangles,
                options.timed ? fmt::format(", {:.1f} ms at best", fastest) : "");
