@@ -14,6 +14,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
+#include "platform/widgets/Widgets.h"
 
 namespace hm {
 namespace {
@@ -86,7 +87,7 @@ void LightStudio(Camera& camera, bool night) {
 }  // namespace
 
 Viewer::Viewer(const Options& given, Engine& running)
-    : options(given), engine(running), window({"view", options.width, options.height, true}) {
+    : options(given), engine(running), display({"view", options.width, options.height, true}) {
     Use<Screen>().width = options.width;
     Use<Screen>().height = options.height;
 }
@@ -94,11 +95,13 @@ Viewer::Viewer(const Options& given, Engine& running)
 void Viewer::ShowScene(const std::string& name, std::span<const std::string> poses) {
     if (!Scenes::LoadNow(name)) throw std::runtime_error(fmt::format("There is no scene '{}'.", name));
     Settle();
-    if (poses.empty()) return Save(Shoot(name, options.width, options.height), name);
+    if (poses.empty()) {
+        Use<Widgets>().Draw();
+        return Save(Shoot(name, options.width, options.height), name);
+    }
 
     Camera& camera = AddCamera();
     camera.fogScale = float(options.fog);
-    Use<Screen>().overlay.Clear();
     for (std::size_t i = 0; i < poses.size(); ++i) {
         SetPose(camera, poses[i]);
         Save(Shoot(poses[i], options.width, options.height), fmt::format("{}-{}", name, i + 1));
@@ -125,7 +128,6 @@ void Viewer::ShowThings(std::span<const std::string> names, bool areTemplates) {
         camera.nearClip = range / 50;
         camera.farClip = range * 50;
         Settle();
-        Use<Screen>().overlay.Clear();
         sheet.Paste(Shoot(name, width, height), tile % columns * width, tile / columns * height);
         thing.SetActive(false);
     }
@@ -147,7 +149,6 @@ void Viewer::ShowIcons(std::span<const std::string> names) {
 
 void Viewer::Settle() {
     for (int frame = 0; frame <= options.seconds * kFramesPerSecond; ++frame) {
-        Use<Screen>().overlay.Clear();
         engine.RunFrame(1.0f / kFramesPerSecond);
     }
     Use<Quality>().SetLevel(options.quality);
@@ -162,15 +163,15 @@ Picture Viewer::Shoot(const std::string& label, int width, int height) {
     double fastest = std::numeric_limits<double>::max();
     for (int draw = 0; draw < (options.timed ? kTimedDraws : 1); ++draw) {
         const auto start = std::chrono::steady_clock::now();
-        cost = window.Device().Show(Use<Renderer>().Plan());
-        window.Device().Finish();
+        cost = display.window.Device().Show(Use<Renderer>().Plan());
+        display.window.Device().Finish();
         fastest = std::min(
             fastest,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     fmt::print("{}: {} draw calls, {} triangles{}\n", label, cost.drawCalls, cost.triangles,
                options.timed ? fmt::format(", {:.1f} ms at best", fastest) : "");
-    return window.Device().ReadPixels(width, height);
+    return display.window.Device().ReadPixels(width, height);
 }
 
 void Viewer::Save(const Picture& picture, const std::string& name) const {

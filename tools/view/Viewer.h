@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Application.h"
-#include "backends/sdl/SdlWindow.h"
+#include "app/Display.h"
 #include "platform/render/Picture.h"
 
 namespace hm {
@@ -39,7 +39,7 @@ private:
 
     Options options;
     Engine& engine;
-    SdlWindow window;
+    Display display;
 };
 
 }  // namespace hm
