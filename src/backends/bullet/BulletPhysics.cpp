@@ -23,7 +23,7 @@ struct Tumbler;
 
 struct Placed final : PhysicsBackend::Placement, btCollisionObject {
     Collider* collider = nullptr;
-    Shape shape;
+    CollisionShape shape;
     std::shared_ptr<btCollisionShape> geometry;
     Tumbler* body = nullptr;
 };
@@ -65,7 +65,7 @@ public:
 
     void SetBlockRule(BlockRule rule) override { blocks = rule; }
 
-    Placement* Add(Collider& collider, const Shape& shape, const Pose& pose) override {
+    Placement* Add(Collider& collider, const CollisionShape& shape, const Pose& pose) override {
         auto* placed = new Placed;
         placed->collider = &collider;
         placed->shape = shape;
@@ -183,7 +183,7 @@ public:
         return nearest;
     }
 
-    void FindTouches(const Shape& shape, const Pose& pose, float margin, ColliderTest accepts,
+    void FindTouches(const CollisionShape& shape, const Pose& pose, float margin, ColliderTest accepts,
                      std::vector<Touch>& touches) const override {
         btCollisionObject probe;
         probe.setWorldTransform(ToBullet(pose));
@@ -191,7 +191,7 @@ public:
             probe.setCollisionShape(&geometry);
             TouchesOf(probe, margin, accepts, touches);
         };
-        shape.kind == Shape::Kind::Box ? find(MakeBox(shape)) : find(MakeCapsule(shape));
+        shape.kind == CollisionShape::Kind::Box ? find(MakeBox(shape)) : find(MakeCapsule(shape));
     }
 
     void FindTouches(const Placement& placement, float margin, ColliderTest accepts,

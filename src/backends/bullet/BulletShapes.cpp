@@ -8,7 +8,7 @@
 namespace hm::bullet {
 namespace {
 
-btTriangleIndexVertexArray Triangles(const Shape& shape) {
+btTriangleIndexVertexArray Triangles(const CollisionShape& shape) {
     btIndexedMesh mesh;
     mesh.m_numTriangles = static_cast<int>(shape.indices.size() / 3);
     mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(shape.indices.data());
@@ -82,23 +82,23 @@ struct TriangleVisitor final : btTriangleCallback {
 }  // namespace
 
 struct ShapeMaker::Mesh {
-    explicit Mesh(const Shape& shape) : triangles(Triangles(shape)), tree(&triangles, true) {}
+    explicit Mesh(const CollisionShape& shape) : triangles(Triangles(shape)), tree(&triangles, true) {}
 
     btTriangleIndexVertexArray triangles;
     btBvhTriangleMeshShape tree;
 };
 
-btBoxShape MakeBox(const Shape& shape) {
+btBoxShape MakeBox(const CollisionShape& shape) {
     btBoxShape box(ToBullet(glm::max(shape.halfSize, Vec3(2 * kEdgeRadius))));
     box.setMargin(kEdgeRadius);
     return box;
 }
 
-btCapsuleShape MakeCapsule(const Shape& shape) {
+btCapsuleShape MakeCapsule(const CollisionShape& shape) {
     return {std::max(shape.radius, kEdgeRadius), 2 * shape.halfLength};
 }
 
-std::unique_ptr<btCollisionShape> MakeHull(const Shape& mesh) {
+std::unique_ptr<btCollisionShape> MakeHull(const CollisionShape& mesh) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (Vec3 position : mesh.positions) hull->addPoint(ToBullet(position * mesh.meshScale), false);
     hull->optimizeConvexHull();
@@ -107,9 +107,9 @@ std::unique_ptr<btCollisionShape> MakeHull(const Shape& mesh) {
     return hull;
 }
 
-std::shared_ptr<btCollisionShape> ShapeMaker::Make(const Shape& shape) {
-    if (shape.kind == Shape::Kind::Box) return std::make_shared<btBoxShape>(MakeBox(shape));
-    if (shape.kind == Shape::Kind::Capsule) return std::make_shared<btCapsuleShape>(MakeCapsule(shape));
+std::shared_ptr<btCollisionShape> ShapeMaker::Make(const CollisionShape& shape) {
+    if (shape.kind == CollisionShape::Kind::Box) return std::make_shared<btBoxShape>(MakeBox(shape));
+    if (shape.kind == CollisionShape::Kind::Capsule) return std::make_shared<btCapsuleShape>(MakeCapsule(shape));
 
     std::weak_ptr<Mesh>& known = meshes[shape.positions.data()];
     std::shared_ptr<Mesh> mesh = known.lock();

@@ -30,14 +30,14 @@ inline Pose FromBullet(const btTransform& transform) {
 /// How far the edges of boxes and hulls are rounded, in metres.
 inline constexpr float kEdgeRadius = 0.004f;
 
-btBoxShape MakeBox(const Shape& shape);
-btCapsuleShape MakeCapsule(const Shape& shape);
-std::unique_ptr<btCollisionShape> MakeHull(const Shape& mesh);
+btBoxShape MakeBox(const CollisionShape& shape);
+btCapsuleShape MakeCapsule(const CollisionShape& shape);
+std::unique_ptr<btCollisionShape> MakeHull(const CollisionShape& mesh);
 
 /// Makes Bullet's shapes. All colliders of one mesh share its search tree.
 class ShapeMaker {
 public:
-    std::shared_ptr<btCollisionShape> Make(const Shape& shape);
+    std::shared_ptr<btCollisionShape> Make(const CollisionShape& shape);
 
 private:
     struct Mesh;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/physics/Shape.h"
+#include "platform/physics/CollisionShape.h"
 
 namespace hm {
 
@@ -68,7 +68,7 @@ public:
 
     virtual void SetBlockRule(BlockRule rule) = 0;
 
-    virtual Placement* Add(Collider& collider, const Shape& shape, const Pose& pose) = 0;
+    virtual Placement* Add(Collider& collider, const CollisionShape& shape, const Pose& pose) = 0;
     virtual void Move(Placement& placement, const Pose& pose) = 0;
     /// A body must be removed before any of its parts.
     virtual void Remove(Placement& placement) = 0;
@@ -86,7 +86,7 @@ public:
     virtual std::optional<CastHit> Cast(Vec3 origin, float radius, Vec3 direction, float reach,
                                         ColliderTest accepts) const = 0;
     /// Appends what lies within `margin` of a box or capsule.
-    virtual void FindTouches(const Shape& shape, const Pose& pose, float margin, ColliderTest accepts,
+    virtual void FindTouches(const CollisionShape& shape, const Pose& pose, float margin, ColliderTest accepts,
                              std::vector<Touch>& touches) const = 0;
     /// The same for a placement of any shape, but two meshes never touch.
     virtual void FindTouches(const Placement& placement, float margin, ColliderTest accepts,

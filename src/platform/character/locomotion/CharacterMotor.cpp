@@ -86,7 +86,7 @@ void CharacterMotor::Fall(float seconds) {
 }
 
 std::optional<CharacterMotor::Footing> CharacterMotor::FindFooting(Vec3 at, float below) const {
-    const Physics& physics = Service<Physics>();
+    Physics& physics = Use<Physics>();
     const float top = stepHeight + radius;
     const float probe = radius * kProbeRadius;
     const Vec3 origin = at + kUp * top;
@@ -133,8 +133,8 @@ float CharacterMotor::PushOut(Vec3& at, bool sideways) {
 
 void CharacterMotor::FindOverlaps(Vec3 at, float tallness) {
     const float halfSpan = std::max((tallness - stepHeight) / 2, radius);
-    const Shape capsule{.kind = Shape::Kind::Capsule, .radius = radius, .halfLength = halfSpan - radius};
-    Service<Physics>().Overlap(capsule, {at + kUp * (stepHeight + halfSpan)}, obstacles, overlaps);
+    const CollisionShape capsule{.kind = CollisionShape::Kind::Capsule, .radius = radius, .halfLength = halfSpan - radius};
+    Use<Physics>().Overlap(capsule, {at + kUp * (stepHeight + halfSpan)}, obstacles, overlaps);
     std::erase_if(overlaps, [](const Touch& touch) { return touch.depth <= kNoOverlap; });
 }
 

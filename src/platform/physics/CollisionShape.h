@@ -15,7 +15,7 @@ struct Pose {
 };
 
 /// A collider's form in metres, centred on its pose.
-struct Shape {
+struct CollisionShape {
     enum class Kind { Box, Capsule, Mesh };
 
     Kind kind = Kind::Box;

@@ -1,0 +1,162 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/core/Time.h"
+#include "platform/physics/LayerRules.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/World.h"
+
+namespace hm {
+namespace {
+
+/// Solid colliders closer than this, in metres, have collided: the simulation keeps them just apart.
+constexpr float kCollisionGap = 0.03f;
+/// A world scale wavers by about this much as its object turns.
+constexpr float kScaleNoise = 1e-4f;
+
+PhysicsBackend& ProvidedBackend() {
+    if (!Provided<PhysicsBackend>()) log::Fatal("no physics backend was provided");
+    return *Provided<PhysicsBackend>();
+}
+
+bool SameScale(Vec3 a, Vec3 b) {
+    return distance(a, b) <= kScaleNoise * length(a);
+}
+
+RigidBody* NearestBody(const SceneObject& object) {
+    RigidBody* body = object.GetInParents<RigidBody>();
+    if (!body || body->IsLive()) return body;
+    return body->Object().Parent() ? NearestBody(*body->Object().Parent()) : nullptr;
+}
+
+}  // namespace
+
+Physics::Physics() : backend(ProvidedBackend()) {
+    backend.SetBlockRule(&Block);
+    Engine::Current().AddStep(Phase::Physics, [this] { Step(); });
+    Engine::Current().AddStep(Phase::Interpolate, [this] {
+        for (RigidBody* body : bodies) body->Interpolate(Time::PhysicsBlend());
+    });
+}
+
+std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float reach, const PhysicsQuery& query) {
+    return SphereCast(origin, 0, direction, reach, query);
+}
+
+std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float reach, const PhysicsQuery& query) {
+    direction = Direction(direction);
+    if (direction == Vec3(0)) return {};
+    PlaceColliders();
+    return backend.Cast(origin, radius, direction, std::min(reach, kFar), [&](const Collider& collider) { return Sees(query, collider); });
+}
+
+void Physics::Overlap(const CollisionShape& shape, const Pose& pose, const PhysicsQuery& query, std::vector<Touch>& touches) {
+    PlaceColliders();
+    touches.clear();
+    backend.FindTouches(shape, pose, 0, [&](const Collider& collider) { return Sees(query, collider); }, touches);
+}
+
+void Physics::Overlap(const Collider& collider, const PhysicsQuery& query, std::vector<Touch>& touches) {
+    PlaceColliders();
+    touches.clear();
+    if (!collider.placement) return;
+    backend.FindTouches(*collider.placement, 0, [&](const Collider& other) { return Sees(query, other); }, touches);
+}
+
+bool Physics::Meet(const Collider& a, const Collider& b) {
+    return (!a.body || a.body != b.body) && Use<LayerRules>().Meet(a.Object().Layer(), b.Object().Layer()) && !a.Ignores(b);
+}
+
+bool Physics::Block(const Collider& a, const Collider& b) {
+    const auto solid = [](const Collider& each) { return !each.trigger && (!each.body || each.body->StopsBodies()); };
+    return solid(a) && solid(b) && Meet(a, b);
+}
+
+bool Physics::RaiseContacts(const Collider& a, const Collider& b) {
+    if (!a.body && !b.body) return false;
+    const auto falls = [](const Collider& each) { return each.body && !each.body->IsKinematic(); };
+    return (a.trigger || b.trigger || (a.body && b.body) || falls(a) || falls(b)) && Meet(a, b);
+}
+
+bool Physics::Sees(const PhysicsQuery& query, const Collider& collider) {
+    const SceneObject& object = collider.Object();
+    const LayerMask layers = query.layers ? *query.layers : Use<LayerRules>().Seen();
+    return layers.Contains(object.Layer()) && (!collider.trigger || query.triggers.Contains(object.Layer())) &&
+           !(query.except && object.IsWithin(*query.except)) && (!query.as || Meet(*query.as, collider));
+}
+
+void Physics::MarkStale(Collider& collider) {
+    if (!std::exchange(collider.placementIsStale, true)) stalePlacements.emplace_back(collider);
+    if (!std::exchange(collider.contactsAreStale, true)) staleContacts.emplace_back(collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    Unplace(collider);
+    contacts.Remove(collider, !Use<World>().IsTearingDown());
+    JoinBody(collider, nullptr);
+}
+
+void Physics::PlaceColliders() {
+    for (Collider* collider : stalePlacements) {
+        if (!collider) continue;
+        collider->placementIsStale = false;
+        if (collider->IsLive()) Place(*collider);
+    }
+    stalePlacements.clear();
+}
+
+void Physics::Place(Collider& collider) {
+    JoinBody(collider, NearestBody(collider.Object()));
+    Vec3 scale = collider.Object().WorldScale();
+    if (SameScale(scale, Vec3(1))) scale = Vec3(1);
+    if (collider.placement && SameScale(scale, collider.placedScale)) return backend.Move(*collider.placement, collider.WorldPose());
+
+    Unplace(collider);
+    const CollisionShape shape = collider.ShapeAt(scale);
+    if (scale.x * scale.y * scale.z == 0 || (shape.kind == CollisionShape::Kind::Mesh && shape.indices.empty())) return;
+    collider.placedScale = scale;
+    collider.placement = backend.Add(collider, shape, collider.WorldPose());
+}
+
+void Physics::Unplace(Collider& collider) {
+    if (collider.body) collider.body->Dissolve();
+    if (collider.placement) backend.Remove(*std::exchange(collider.placement, nullptr));
+}
+
+void Physics::JoinBody(Collider& collider, RigidBody* body) {
+    if (collider.body == body) return;
+    if (collider.body) {
+        collider.body->Dissolve();
+        std::erase(collider.body->parts, &collider);
+    }
+    collider.body = body;
+    if (body) {
+        body->Dissolve();
+        body->parts.push_back(&collider);
+    }
+}
+
+void Physics::Step() {
+    PlaceColliders();
+    for (RigidBody* body : bodies) body->BeforeStep();
+    backend.Step(Time::kPhysicsStep);
+    for (RigidBody* body : bodies) body->AfterStep();
+    PlaceColliders();
+    FindContacts();
+    contacts.Raise();
+}
+
+void Physics::FindContacts() {
+    for (Collider* collider : staleContacts) {
+        if (!collider) continue;
+        collider->contactsAreStale = false;
+        found.clear();
+        if (collider->placement) {
+            backend.FindTouches(*collider->placement, kCollisionGap, [&](const Collider& other) { return RaiseContacts(*collider, other); }, found);
+        }
+        std::erase_if(found, [&](const Touch& touch) { return touch.depth < 0 && (collider->trigger || touch.collider->trigger); });
+        contacts.Update(*collider, found);
+    }
+    staleContacts.clear();
+}
+
+}  // namespace hm
