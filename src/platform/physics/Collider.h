@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/geometry/Scenery.h"
 #include "platform/math/Bounds.h"
 #include "platform/physics/PhysicsBackend.h"
 #include "platform/scene/Component.h"
@@ -20,7 +21,7 @@ inline constexpr BusEvent<Collider&> kOnTriggerExit{"OnTriggerExit"};
 inline constexpr BusEvent<Collider&> kOnCollisionEnter{"OnCollisionEnter"};
 
 /// A shape that stops things and casts or, as a trigger, only notices them. It follows its object's pose.
-class Collider : public Component {
+class Collider : public Component, public Scenery {
 public:
     static void Describe(Type<Collider>& type);
 

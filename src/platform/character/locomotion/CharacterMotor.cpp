@@ -30,10 +30,15 @@ void CharacterMotor::Advance(float seconds) {
     }
 }
 
+void CharacterMotor::Release() {
+    velocity = Vec3(0);
+    grounded = wedged = false;
+}
+
 bool CharacterMotor::Fits(float tallness) {
     FindOverlaps(feet, tallness);
     return std::ranges::none_of(overlaps, [&](const Touch& touch) {
-        return touch.depth > kSlightOverlap && touch.point.y > feet.y + height - radius;
+        return touch.depth > kSlightOverlap && touch.point.y > feet.y + tallness / 2 && touch.collider->LastMoved() == 0;
     });
 }
 

@@ -24,13 +24,13 @@ public:
     Vec3 velocity{0};  ///< What runs into an obstacle is taken off it.
 
     void Advance(float seconds);
-    /// Leaves the ground, as for a jump.
-    void Lift() { grounded = wedged = false; }
-    /// Whether the body could be that tall here.
+    /// Comes to rest and forgets the ground, for when something else has moved the body.
+    void Release();
+    /// Whether the scenery overhead lets the body be that tall here.
     bool Fits(float tallness);
 
     bool Grounded() const { return grounded; }
-    /// On the ground, or held in a gap that it can jump out of.
+    /// On the ground, or held up in a gap.
     bool Supported() const { return grounded || wedged; }
 
 private:
