@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backends/bullet/BulletPhysics.h"
 #include "backends/freetype/FreeTypeGlyphs.h"
 #include "backends/json/JsonStore.h"
 #include "backends/yaml/YamlData.h"
@@ -34,6 +35,7 @@ Application::Application(const Options& options) {
     Random::Seed(options.seed);
     Provide(OpenStore(options.profile));
     Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
+    Provide(MakeBulletPhysics());
     LoadData(options.data);
 }
 

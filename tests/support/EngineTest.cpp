@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "backends/bullet/BulletPhysics.h"
 #include "backends/yaml/YamlData.h"
 #include "platform/scene/Scenes.h"
 
@@ -54,6 +55,7 @@ void EngineTest::RunFor(float seconds) {
 void EngineTest::Restart() {
     engine.reset();
     engine = std::make_unique<Engine>();
+    Provide(MakeBulletPhysics());
 }
 
 SceneObject& EngineTest::Object(std::string_view path) {

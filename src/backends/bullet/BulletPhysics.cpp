@@ -102,7 +102,8 @@ public:
         Tumbler& body = *bodies.emplace_back(std::make_unique<Tumbler>());
         btVector3 centre(0, 0, 0);
         for (Placement* part : parts) {
-            const btBroadphaseProxy& box = *body.parts.emplace_back(static_cast<Placed*>(part))->getBroadphaseHandle();
+            const btBroadphaseProxy& box =
+                *body.parts.emplace_back(static_cast<Placed*>(part))->getBroadphaseHandle();
             centre += (box.m_aabbMin + box.m_aabbMax) / (2 * static_cast<float>(parts.size()));
         }
         const btTransform pose = ToBullet(motion.pose);
@@ -170,7 +171,8 @@ public:
         const auto crosses = [&](const btDbvtVolume& box) {
             enter = 0;
             leave = nearest ? nearest->distance : reach;
-            return Clip(origin, direction, FromBullet(box.Mins()) - pad, FromBullet(box.Maxs()) + pad, enter, leave);
+            return Clip(origin, direction, FromBullet(box.Mins()) - pad, FromBullet(box.Maxs()) + pad, enter,
+                        leave);
         };
         Search(crosses, [&](const Placed& placed) {
             if (!accepts(*placed.collider)) return;
@@ -203,7 +205,8 @@ private:
     /// Bullet filters whole bodies; this world drops the contacts of single parts that must not block.
     struct World final : btDiscreteDynamicsWorld {
         explicit World(BulletPhysics& owner)
-            : btDiscreteDynamicsWorld(&owner.dispatcher, &owner.broadphase, &owner.solver, &owner.configuration),
+            : btDiscreteDynamicsWorld(&owner.dispatcher, &owner.broadphase, &owner.solver,
+                                      &owner.configuration),
               owner(owner) {
             setForceUpdateAllAabbs(false);
         }
@@ -213,7 +216,8 @@ private:
                 btPersistentManifold& manifold = *owner.dispatcher.getManifoldByIndexInternal(i);
                 if (manifold.getNumContacts() == 0) continue;
                 const btManifoldPoint& point = manifold.getContactPoint(0);
-                if (!owner.blocks(PartOf(manifold.getBody0(), point.m_index0), PartOf(manifold.getBody1(), point.m_index1))) {
+                if (!owner.blocks(PartOf(manifold.getBody0(), point.m_index0),
+                                  PartOf(manifold.getBody1(), point.m_index1))) {
                     manifold.clearManifold();
                 }
             }
@@ -241,11 +245,13 @@ private:
         const auto* b = static_cast<const btCollisionObject*>(second->m_clientObject);
         if (!AsBody(a)) std::swap(a, b);
         if (!AsBody(a)) return false;
-        return AsBody(b) || (!static_cast<const Placed*>(b)->body && Stops(*static_cast<const Placed*>(b)->collider, *AsBody(a)));
+        return AsBody(b) || (!static_cast<const Placed*>(b)->body &&
+                             Stops(*static_cast<const Placed*>(b)->collider, *AsBody(a)));
     }
 
     bool Stops(const Collider& obstacle, const Tumbler& body) const {
-        return std::ranges::any_of(body.parts, [&](const Placed* part) { return blocks(*part->collider, obstacle); });
+        return std::ranges::any_of(body.parts,
+                                   [&](const Placed* part) { return blocks(*part->collider, obstacle); });
     }
 
     /// Bodies resting on or against something must notice when it moves or goes.
@@ -266,36 +272,39 @@ private:
         const Vec3 from = FromBullet(body.lastCentre);
         const Vec3 way = FromBullet(body.getCenterOfMassPosition()) - from;
         if (length(way) < kEdgeRadius) return;
-        const auto hit = Cast(from, 0, normalize(way), length(way) + kEdgeRadius, [&](const Collider& obstacle) {
-            return Stops(obstacle, body);
-        });
+        const auto hit = Cast(from, 0, normalize(way), length(way) + kEdgeRadius,
+                              [&](const Collider& obstacle) { return Stops(obstacle, body); });
         if (!hit) return;
         const btVector3 normal = ToBullet(hit->normal);
         body.setLinearVelocity(body.getLinearVelocity() - normal * normal.dot(body.getLinearVelocity()));
-        body.setCenterOfMassTransform(btTransform(body.getWorldTransform().getBasis(), ToBullet(hit->point) + normal * kCatchDistance));
+        body.setCenterOfMassTransform(
+            btTransform(body.getWorldTransform().getBasis(), ToBullet(hit->point) + normal * kCatchDistance));
     }
 
-    void TouchesOf(const btCollisionObject& probe, float margin, ColliderTest accepts, std::vector<Touch>& touches) const {
+    void TouchesOf(const btCollisionObject& probe, float margin, ColliderTest accepts,
+                   std::vector<Touch>& touches) const {
         btVector3 low, high;
         probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
         btDbvtVolume around = btDbvtVolume::FromMM(low, high);
         around.Expand({margin, margin, margin});
-        Search([&](const btDbvtVolume& box) { return Intersect(box, around); }, [&](const Placed& placed) {
-            if (&placed == &probe || !accepts(*placed.collider)) return;
-            const bool swapped = !probe.getCollisionShape()->isConvex();
-            const btCollisionObject& convex = swapped ? placed : probe;
-            if (!convex.getCollisionShape()->isConvex()) return;
-            const std::size_t first = touches.size();
-            bullet::FindTouches(*static_cast<const btConvexShape*>(convex.getCollisionShape()), convex.getWorldTransform(),
-                                swapped ? probe : placed, margin, touches);
-            for (Touch& touch : std::span(touches).subspan(first)) {
-                touch.collider = placed.collider;
-                if (swapped) touch.normal = -touch.normal;
-            }
-        });
+        Search([&](const btDbvtVolume& box) { return Intersect(box, around); },
+               [&](const Placed& placed) {
+                   if (&placed == &probe || !accepts(*placed.collider)) return;
+                   const bool swapped = !probe.getCollisionShape()->isConvex();
+                   const btCollisionObject& convex = swapped ? placed : probe;
+                   if (!convex.getCollisionShape()->isConvex()) return;
+                   const std::size_t first = touches.size();
+                   bullet::FindTouches(*static_cast<const btConvexShape*>(convex.getCollisionShape()),
+                                       convex.getWorldTransform(), swapped ? probe : placed, margin, touches);
+                   for (Touch& touch : std::span(touches).subspan(first)) {
+                       touch.collider = placed.collider;
+                       if (swapped) touch.normal = -touch.normal;
+                   }
+               });
     }
 
-    /// Visits each placement whose box passes `test`, straight after that test. Bullet's own searches allocate.
+    /// Visits each placement whose box passes `test`, straight after that test. Bullet's own searches
+    /// allocate.
     template <class Test, class Visit>
     void Search(const Test& test, const Visit& visit) const {
         for (const btDbvt& tree : broadphase.m_sets) {
@@ -310,7 +319,8 @@ private:
             for (const btDbvtNode* child : node.childs) Search(*child, test, visit);
             return;
         }
-        const auto* object = static_cast<const btCollisionObject*>(static_cast<const btDbvtProxy*>(node.data)->m_clientObject);
+        const auto* object =
+            static_cast<const btCollisionObject*>(static_cast<const btDbvtProxy*>(node.data)->m_clientObject);
         if (!AsBody(object)) visit(*static_cast<const Placed*>(object));
     }
 

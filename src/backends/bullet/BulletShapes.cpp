@@ -109,7 +109,8 @@ std::unique_ptr<btCollisionShape> MakeHull(const CollisionShape& mesh) {
 
 std::shared_ptr<btCollisionShape> ShapeMaker::Make(const CollisionShape& shape) {
     if (shape.kind == CollisionShape::Kind::Box) return std::make_shared<btBoxShape>(MakeBox(shape));
-    if (shape.kind == CollisionShape::Kind::Capsule) return std::make_shared<btCapsuleShape>(MakeCapsule(shape));
+    if (shape.kind == CollisionShape::Kind::Capsule)
+        return std::make_shared<btCapsuleShape>(MakeCapsule(shape));
 
     std::weak_ptr<Mesh>& known = meshes[shape.positions.data()];
     std::shared_ptr<Mesh> mesh = known.lock();

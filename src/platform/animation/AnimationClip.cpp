@@ -44,7 +44,8 @@ void AnimationClip::OnRead(Reader& reader, const Node& node) {
         }
     }
     if (length == 0) length = end;
-    if (length <= 0 || length < end) reader.Error(node, "the clip needs a length that holds its keys and events");
+    if (length <= 0 || length < end)
+        reader.Error(node, "the clip needs a length that holds its keys and events");
 }
 
 Vec3 AnimationClip::Track::Sample(float time) const {

@@ -78,26 +78,31 @@ void AnimationGraph::Link(Reader& reader, const Node& node, State& state) {
         for (const AnimationClip::Track& track : pose.clip->tracks) {
             const Channel channel{track.object, track.property};
             if (std::ranges::count(channels, channel) == 0) channels.push_back(channel);
-            pose.channels.push_back(static_cast<int>(std::ranges::find(channels, channel) - channels.begin()));
+            pose.channels.push_back(
+                static_cast<int>(std::ranges::find(channels, channel) - channels.begin()));
         }
     }
 }
 
 void AnimationGraph::Link(Reader& reader, Transition& transition) const {
     const Reader::InField inField(reader, "transitions");
-    for (const Node& source : OneOrMany(transition.from)) transition.sources.push_back(ReadState(reader, source));
+    for (const Node& source : OneOrMany(transition.from))
+        transition.sources.push_back(ReadState(reader, source));
     if (!transition.to.IsNull()) transition.target = ReadState(reader, transition.to);
-    for (const Node& condition : OneOrMany(transition.when)) transition.conditions.push_back(ReadCondition(reader, condition));
+    for (const Node& condition : OneOrMany(transition.when))
+        transition.conditions.push_back(ReadCondition(reader, condition));
 }
 
 AnimationGraph::Condition AnimationGraph::ReadCondition(Reader& reader, const Node& node) const {
     constexpr std::string_view kNot = "not ";
     const std::string_view text = node.Text();
-    if (text.starts_with(kNot)) return {ReadParameter(reader, node, text.substr(kNot.size())), false, kSwitchThreshold};
+    if (text.starts_with(kNot))
+        return {ReadParameter(reader, node, text.substr(kNot.size())), false, kSwitchThreshold};
     const size_t sign = text.find_first_of("<>");
     if (sign == std::string_view::npos) return {ReadParameter(reader, node, text), true, kSwitchThreshold};
 
-    if (!reader.Expect(sign > 1 && sign + 2 < text.size(), node, "a comparison such as 'Speed > 1'")) return {};
+    if (!reader.Expect(sign > 1 && sign + 2 < text.size(), node, "a comparison such as 'Speed > 1'"))
+        return {};
     Condition condition{ReadParameter(reader, node, text.substr(0, sign - 1)), text[sign] == '>'};
     ReadValue(reader, Node::Scalar(node.Where(), std::string(text.substr(sign + 2))), condition.threshold);
     return condition;

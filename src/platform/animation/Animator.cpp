@@ -40,7 +40,9 @@ void Animator::OnRead(Reader& reader, const Node& node) {
     values.resize(graph->parameters.size());
     for (const AnimationGraph::Channel& channel : graph->channels) {
         SceneObject* object = channel.object == "." ? &Object() : Object().FindChild(channel.object);
-        if (!object) reader.Error(node["graph"], fmt::format("a clip moves '{}', which is not below '{}'", channel.object, Object().Name()));
+        if (!object)
+            reader.Error(node["graph"], fmt::format("a clip moves '{}', which is not below '{}'",
+                                                    channel.object, Object().Name()));
         channels.push_back({.object = object, .offset = Neutral(channel.property)});
     }
 }
@@ -77,7 +79,8 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
-    if (graph && !graph->states.empty()) Use<PhaseList<Animator, Phase::Animation, &Animator::Animate>>().Join(*this);
+    if (graph && !graph->states.empty())
+        Use<PhaseList<Animator, Phase::Animation, &Animator::Animate>>().Join(*this);
 }
 
 void Animator::OnDisable() {
@@ -96,7 +99,8 @@ void Animator::Animate() {
     const AnimationClip* leading = nullptr;
     if (playback.low) {
         leading = (playback.share < 0.5f ? playback.low : playback.high)->clip;
-        progress += seconds * graph->states[state].speed / mix(playback.low->clip->length, playback.high->clip->length, playback.share);
+        progress += seconds * graph->states[state].speed /
+                    mix(playback.low->clip->length, playback.high->clip->length, playback.share);
     } else {
         progress = 1;
     }
@@ -124,8 +128,12 @@ void Animator::FollowTransitions() {
         return condition.above ? value > condition.threshold : value < condition.threshold;
     };
     for (const AnimationGraph::Transition& transition : graph->transitions) {
-        const bool leavesHere = transition.sources.empty() ? transition.target != state : std::ranges::count(transition.sources, state) > 0;
-        if (!leavesHere || (transition.atEnd && progress <= 1 && !settled) || !std::ranges::all_of(transition.conditions, holds)) continue;
+        const bool leavesHere = transition.sources.empty()
+                                    ? transition.target != state
+                                    : std::ranges::count(transition.sources, state) > 0;
+        if (!leavesHere || (transition.atEnd && progress <= 1 && !settled) ||
+            !std::ranges::all_of(transition.conditions, holds))
+            continue;
         for (const AnimationGraph::Condition& condition : transition.conditions) {
             if (graph->IsTrigger(condition.parameter)) values[condition.parameter] = 0;
         }
@@ -150,9 +158,11 @@ void Animator::ApplyPose(const Playback& playback) {
     const auto add = [&](const AnimationGraph::Pose* pose, float weight) {
         if (!pose || weight == 0) return;
         const AnimationClip& clip = *pose->clip;
-        const float time = clip.length * static_cast<float>(clip.loop ? progress - std::floor(progress) : progress);
+        const float time =
+            clip.length * static_cast<float>(clip.loop ? progress - std::floor(progress) : progress);
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
-            channels[pose->channels[i]].offset += (clip.tracks[i].Sample(time) - Neutral(clip.tracks[i].property)) * weight;
+            channels[pose->channels[i]].offset +=
+                (clip.tracks[i].Sample(time) - Neutral(clip.tracks[i].property)) * weight;
         }
     };
     add(playback.low, 1 - playback.share);
@@ -160,7 +170,8 @@ void Animator::ApplyPose(const Playback& playback) {
 
     for (size_t i = 0; i < channels.size(); ++i) {
         auto& [object, rest, offset, fadeFrom] = channels[i];
-        if (fadeElapsed < fadeSeconds) offset = mix(fadeFrom, offset, smoothstep(0.0f, fadeSeconds, fadeElapsed));
+        if (fadeElapsed < fadeSeconds)
+            offset = mix(fadeFrom, offset, smoothstep(0.0f, fadeSeconds, fadeElapsed));
         if (!object) continue;
         switch (graph->channels[i].property) {
             case Property::position: object->SetLocalPosition(rest + offset); break;

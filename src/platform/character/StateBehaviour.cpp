@@ -20,11 +20,14 @@ void StateBehaviour::LinkStates(SceneObject* character) {
     const auto* locomotion = character ? character->Get<CharacterLocomotion>() : nullptr;
     for (const auto& [name, response] : states) Respond(name, locomotion && locomotion->IsInState(name));
     if (!locomotion) return;
-    character->Bus(kOnCharacterState).Subscribe(link, [this](std::string_view state, bool on) { Respond(state, on); });
+    character->Bus(kOnCharacterState).Subscribe(link, [this](std::string_view state, bool on) {
+        Respond(state, on);
+    });
 }
 
 void StateBehaviour::OnCreate() {
-    if (const auto* locomotion = Object().GetInParents<CharacterLocomotion>()) LinkStates(&locomotion->Object());
+    if (const auto* locomotion = Object().GetInParents<CharacterLocomotion>())
+        LinkStates(&locomotion->Object());
 }
 
 void StateBehaviour::Respond(std::string_view state, bool on) {

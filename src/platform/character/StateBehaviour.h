@@ -14,7 +14,8 @@ class StateBehaviour : public Component {
 public:
     static void Describe(Type<StateBehaviour>& type);
 
-    /// Leaves the states of the earlier character and enters those that `character`, which may be null, is in.
+    /// Leaves the states of the earlier character and enters those that `character`, which may be null, is
+    /// in.
     void LinkStates(SceneObject* character);
 
     void OnCreate() override;

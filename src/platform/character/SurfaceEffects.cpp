@@ -19,7 +19,9 @@ std::string_view SurfaceKind::Of(const Collider& collider) {
 }
 
 void SurfaceImpact::Effect::Describe(Fields<Effect>& fields) {
-    fields.Field("sound", &Effect::sound).Field("spawn", &Effect::spawn).Field("seconds", &Effect::seconds, Positive);
+    fields.Field("sound", &Effect::sound)
+        .Field("spawn", &Effect::spawn)
+        .Field("seconds", &Effect::seconds, Positive);
 }
 
 void SurfaceImpact::Describe(Fields<SurfaceImpact>& fields) {

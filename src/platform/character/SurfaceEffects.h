@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/content/Asset.h"
 #include "platform/audio/AudioSnapshot.h"
+#include "platform/content/Asset.h"
 #include "platform/geometry/Scenery.h"
 #include "platform/physics/PhysicsBackend.h"
 #include "platform/scene/Component.h"

@@ -26,7 +26,8 @@ void AppendPrism(std::span<const Vec2> outline, float halfHeight, const Pose& po
         const std::uint32_t here = first + 2 * i;
         const std::uint32_t next = first + 2 * ((i + 1) % count);
         indices.insert(indices.end(), {here, next, next + 1, here, next + 1, here + 1});
-        if (i > 0 && i + 1 < count) indices.insert(indices.end(), {first + 1, here + 1, next + 1, first, next, here});
+        if (i > 0 && i + 1 < count)
+            indices.insert(indices.end(), {first + 1, here + 1, next + 1, first, next, here});
     }
 }
 
@@ -73,7 +74,8 @@ void Collider::AppendTriangles(TriangleList& triangles) const {
         const Mat4 matrix = Compose(pose.position, pose.rotation, shape.meshScale);
         for (Vec3 position : shape.positions) triangles.positions.emplace_back(matrix * Vec4(position, 1));
         for (std::uint32_t index : shape.indices) triangles.indices.push_back(first + index);
-        if (Mirrors(matrix)) std::reverse(triangles.indices.end() - std::ssize(shape.indices), triangles.indices.end());
+        if (Mirrors(matrix))
+            std::reverse(triangles.indices.end() - std::ssize(shape.indices), triangles.indices.end());
     }
 }
 

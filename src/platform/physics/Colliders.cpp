@@ -60,7 +60,10 @@ HM_COMPONENT(MeshCollider);
 CollisionShape MeshCollider::ShapeAt(Vec3 scale) const {
     if (!model) return {.kind = CollisionShape::Kind::Mesh};
     const TriangleList& solid = model->Solid();
-    return {.kind = CollisionShape::Kind::Mesh, .positions = solid.positions, .indices = solid.indices, .meshScale = scale};
+    return {.kind = CollisionShape::Kind::Mesh,
+            .positions = solid.positions,
+            .indices = solid.indices,
+            .meshScale = scale};
 }
 
 }  // namespace hm

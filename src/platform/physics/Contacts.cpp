@@ -50,7 +50,8 @@ void Contacts::Remove(const Collider& collider, bool raiseExits) {
 }
 
 void Contacts::Join(Collider& self, Collider& other) {
-    const auto known = std::ranges::find_if(sides, [&](const Side& side) { return side.self == &self && side.other == &other; });
+    const auto known = std::ranges::find_if(
+        sides, [&](const Side& side) { return side.self == &self && side.other == &other; });
     if (known == sides.end()) {
         sides.push_back({&self, &other});
     } else {

@@ -7,7 +7,9 @@ namespace {
 
 struct LayerRule final : Asset {
     static void Describe(Fields<LayerRule>& fields) {
-        fields.Field("layers", &LayerRule::layers).Field("meet", &LayerRule::meet).Field("seen", &LayerRule::seen);
+        fields.Field("layers", &LayerRule::layers)
+            .Field("meet", &LayerRule::meet)
+            .Field("seen", &LayerRule::seen);
     }
 
     LayerMask layers;

@@ -42,32 +42,40 @@ std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float reach
     return SphereCast(origin, 0, direction, reach, query);
 }
 
-std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float reach, const PhysicsQuery& query) {
+std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,
+                                           const PhysicsQuery& query) {
     direction = Direction(direction);
     if (direction == Vec3(0)) return {};
     PlaceColliders();
-    return backend.Cast(origin, radius, direction, std::min(reach, kFar), [&](const Collider& collider) { return Sees(query, collider); });
+    return backend.Cast(origin, radius, direction, std::min(reach, kFar),
+                        [&](const Collider& collider) { return Sees(query, collider); });
 }
 
-void Physics::Overlap(const CollisionShape& shape, const Pose& pose, const PhysicsQuery& query, std::vector<Touch>& touches) {
+void Physics::Overlap(const CollisionShape& shape, const Pose& pose, const PhysicsQuery& query,
+                      std::vector<Touch>& touches) {
     PlaceColliders();
     touches.clear();
-    backend.FindTouches(shape, pose, 0, [&](const Collider& collider) { return Sees(query, collider); }, touches);
+    backend.FindTouches(
+        shape, pose, 0, [&](const Collider& collider) { return Sees(query, collider); }, touches);
 }
 
 void Physics::Overlap(const Collider& collider, const PhysicsQuery& query, std::vector<Touch>& touches) {
     PlaceColliders();
     touches.clear();
     if (!collider.placement) return;
-    backend.FindTouches(*collider.placement, 0, [&](const Collider& other) { return Sees(query, other); }, touches);
+    backend.FindTouches(
+        *collider.placement, 0, [&](const Collider& other) { return Sees(query, other); }, touches);
 }
 
 bool Physics::Meet(const Collider& a, const Collider& b) {
-    return (!a.body || a.body != b.body) && Use<LayerRules>().Meet(a.Object().Layer(), b.Object().Layer()) && !a.Ignores(b);
+    return (!a.body || a.body != b.body) && Use<LayerRules>().Meet(a.Object().Layer(), b.Object().Layer()) &&
+           !a.Ignores(b);
 }
 
 bool Physics::Block(const Collider& a, const Collider& b) {
-    const auto solid = [](const Collider& each) { return !each.trigger && (!each.body || each.body->StopsBodies()); };
+    const auto solid = [](const Collider& each) {
+        return !each.trigger && (!each.body || each.body->StopsBodies());
+    };
     return solid(a) && solid(b) && Meet(a, b);
 }
 
@@ -80,7 +88,8 @@ bool Physics::RaiseContacts(const Collider& a, const Collider& b) {
 bool Physics::Sees(const PhysicsQuery& query, const Collider& collider) {
     const SceneObject& object = collider.Object();
     const LayerMask layers = query.layers ? *query.layers : Use<LayerRules>().Seen();
-    return layers.Contains(object.Layer()) && (!collider.trigger || query.triggers.Contains(object.Layer())) &&
+    return layers.Contains(object.Layer()) &&
+           (!collider.trigger || query.triggers.Contains(object.Layer())) &&
            !(query.except && object.IsWithin(*query.except)) && (!query.as || Meet(*query.as, collider));
 }
 
@@ -108,11 +117,14 @@ void Physics::Place(Collider& collider) {
     JoinBody(collider, NearestBody(collider.Object()));
     Vec3 scale = collider.Object().WorldScale();
     if (SameScale(scale, Vec3(1))) scale = Vec3(1);
-    if (collider.placement && SameScale(scale, collider.placedScale)) return backend.Move(*collider.placement, collider.WorldPose());
+    if (collider.placement && SameScale(scale, collider.placedScale))
+        return backend.Move(*collider.placement, collider.WorldPose());
 
     Unplace(collider);
     const CollisionShape shape = collider.ShapeAt(scale);
-    if (scale.x * scale.y * scale.z == 0 || (shape.kind == CollisionShape::Kind::Mesh && shape.indices.empty())) return;
+    if (scale.x * scale.y * scale.z == 0 ||
+        (shape.kind == CollisionShape::Kind::Mesh && shape.indices.empty()))
+        return;
     collider.placedScale = scale;
     collider.placement = backend.Add(collider, shape, collider.WorldPose());
 }
@@ -151,9 +163,13 @@ void Physics::FindContacts() {
         collider->contactsAreStale = false;
         found.clear();
         if (collider->placement) {
-            backend.FindTouches(*collider->placement, kCollisionGap, [&](const Collider& other) { return RaiseContacts(*collider, other); }, found);
+            backend.FindTouches(
+                *collider->placement, kCollisionGap,
+                [&](const Collider& other) { return RaiseContacts(*collider, other); }, found);
         }
-        std::erase_if(found, [&](const Touch& touch) { return touch.depth < 0 && (collider->trigger || touch.collider->trigger); });
+        std::erase_if(found, [&](const Touch& touch) {
+            return touch.depth < 0 && (collider->trigger || touch.collider->trigger);
+        });
         contacts.Update(*collider, found);
     }
     staleContacts.clear();

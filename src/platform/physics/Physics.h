@@ -18,8 +18,8 @@ struct PhysicsQuery {
     const Collider* as = nullptr;
 };
 
-/// The engine's service for casts, overlaps, contacts and falling bodies; it needs a `PhysicsBackend`. Queries
-/// see every collider where its object is now, also between physics steps and while time is held.
+/// The engine's service for casts, overlaps, contacts and falling bodies; it needs a `PhysicsBackend`.
+/// Queries see every collider where its object is now, also between physics steps and while time is held.
 class Physics {
 public:
     static constexpr Vec3 kGravity{0, -9.81f, 0};
@@ -30,9 +30,11 @@ public:
 
     /// Neither cast hits a collider that it starts inside.
     std::optional<CastHit> Raycast(Vec3 origin, Vec3 direction, float reach, const PhysicsQuery& query = {});
-    std::optional<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach, const PhysicsQuery& query = {});
+    std::optional<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,
+                                      const PhysicsQuery& query = {});
     /// Fills `touches` with what overlaps a box or capsule.
-    void Overlap(const CollisionShape& shape, const Pose& pose, const PhysicsQuery& query, std::vector<Touch>& touches);
+    void Overlap(const CollisionShape& shape, const Pose& pose, const PhysicsQuery& query,
+                 std::vector<Touch>& touches);
     /// The same for the shape of a live collider.
     void Overlap(const Collider& collider, const PhysicsQuery& query, std::vector<Touch>& touches);
 

@@ -86,8 +86,8 @@ public:
     virtual std::optional<CastHit> Cast(Vec3 origin, float radius, Vec3 direction, float reach,
                                         ColliderTest accepts) const = 0;
     /// Appends what lies within `margin` of a box or capsule.
-    virtual void FindTouches(const CollisionShape& shape, const Pose& pose, float margin, ColliderTest accepts,
-                             std::vector<Touch>& touches) const = 0;
+    virtual void FindTouches(const CollisionShape& shape, const Pose& pose, float margin,
+                             ColliderTest accepts, std::vector<Touch>& touches) const = 0;
     /// The same for a placement of any shape, but two meshes never touch.
     virtual void FindTouches(const Placement& placement, float margin, ColliderTest accepts,
                              std::vector<Touch>& touches) const = 0;

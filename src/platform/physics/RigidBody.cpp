@@ -78,7 +78,8 @@ void RigidBody::BeforeStep() {
             if (!part->trigger && part->placement) solids.push_back(part->placement);
         }
         if (solids.empty()) return;
-        simulated = backend.AddBody(solids, {mass, gravity ? Physics::kGravity : Vec3(0), drag, spinDrag, upright}, motion);
+        simulated = backend.AddBody(
+            solids, {mass, gravity ? Physics::kGravity : Vec3(0), drag, spinDrag, upright}, motion);
     } else if (movedByHand || pushed) {
         backend.SetMotion(*simulated, motion);
     }
@@ -99,7 +100,8 @@ void RigidBody::AfterStep() {
 
 void RigidBody::Interpolate(float blend) {
     if (!simulated || movedByHand || previous == motion.pose) return;
-    Show({mix(previous.position, motion.pose.position, blend), slerp(previous.rotation, motion.pose.rotation, blend)});
+    Show({mix(previous.position, motion.pose.position, blend),
+          slerp(previous.rotation, motion.pose.rotation, blend)});
 }
 
 void RigidBody::Show(const Pose& pose) {

@@ -49,7 +49,8 @@ void Ability::StopAbility() {
 }
 
 void Ability::ShowMessage(bool canStart) {
-    if (std::exchange(messageShown, canStart) != canStart) Object().Bus(kOnAbilityMessageCanStart).Raise(*this, canStart);
+    if (std::exchange(messageShown, canStart) != canStart)
+        Object().Bus(kOnAbilityMessageCanStart).Raise(*this, canStart);
 }
 
 }  // namespace hm

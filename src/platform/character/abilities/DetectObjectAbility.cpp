@@ -28,7 +28,8 @@ void DetectObjectAbility::OnCreate() {
     if (detection != Detection::Trigger) return;
     Object().Bus(kOnTriggerEnter).Subscribe(*this, [this](Collider& other) { TriggerEnter(other.Object()); });
     Object().Bus(kOnTriggerExit).Subscribe(*this, [this](Collider& other) {
-        if (std::ranges::count(triggerObjects, &other.Object(), &Ref<SceneObject>::Get) > 0) TriggerExit(other.Object());
+        if (std::ranges::count(triggerObjects, &other.Object(), &Ref<SceneObject>::Get) > 0)
+            TriggerExit(other.Object());
     });
 }
 
@@ -61,7 +62,9 @@ SceneObject* DetectObjectAbility::Look() {
         if (object.GetInParents<InteractableMessage>()) return nullptr;
     }
 
-    const auto beside = physics.SphereCast(eye, aimRadius, direction, direct ? direct->distance : reach - aimRadius, {aimLayers, aimLayers, &Object()});
+    const auto beside =
+        physics.SphereCast(eye, aimRadius, direction, direct ? direct->distance : reach - aimRadius,
+                           {aimLayers, aimLayers, &Object()});
     if (!beside) return nullptr;
     SceneObject& object = beside->collider->Object();
     const auto cover = physics.Raycast(eye, beside->point - eye, distance(eye, beside->point), sight);

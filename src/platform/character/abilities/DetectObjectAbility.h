@@ -35,7 +35,8 @@ private:
     LayerMask layers = LayerMask::All();
     float reach = 2.4f;  ///< From the eye, in metres.
     float angle = 180;   ///< How far from straight ahead an object found by its trigger may lie.
-    /// Sight also finds triggers on these layers, and anything on them within `aimRadius` of the line of sight.
+    /// Sight also finds triggers on these layers, and anything on them within `aimRadius` of the line of
+    /// sight.
     LayerMask aimLayers;
     float aimRadius = 0.14f;
 

@@ -24,7 +24,8 @@ void Crouch::AbilityStopped(bool) {
 
 void Crouch::Update() {
     // A body that was saved or switched under a low ceiling comes back standing.
-    if (!IsActive() && std::exchange(justPlaced, false) && !Locomotion().HasRoomToStand()) Locomotion().TryStartAbility(*this);
+    if (!IsActive() && std::exchange(justPlaced, false) && !Locomotion().HasRoomToStand())
+        Locomotion().TryStartAbility(*this);
 }
 
 void Sprint::Describe(Type<Sprint>& type) {

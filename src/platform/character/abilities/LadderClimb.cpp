@@ -26,7 +26,8 @@ void Ladder::Describe(Type<Ladder>& type) {
 HM_COMPONENT(Ladder);
 
 Vec3 Ladder::PointAt(float travel) const {
-    return Object().Position() + kUp * std::min(travel, height) + Object().Forward() * (std::max(travel - height, 0.0f) - kStandOff);
+    return Object().Position() + kUp * std::min(travel, height) +
+           Object().Forward() * (std::max(travel - height, 0.0f) - kStandOff);
 }
 
 float Ladder::Length() const {
@@ -34,7 +35,9 @@ float Ladder::Length() const {
 }
 
 void LadderClimb::Describe(Type<LadderClimb>& type) {
-    type.Base<DetectObjectAbility>().Field("speed", &LadderClimb::speed, Positive).Field("rungSound", &LadderClimb::rungSound);
+    type.Base<DetectObjectAbility>()
+        .Field("speed", &LadderClimb::speed, Positive)
+        .Field("rungSound", &LadderClimb::rungSound);
 }
 HM_COMPONENT(LadderClimb);
 
@@ -57,14 +60,17 @@ void LadderClimb::Update() {
         const Vec3 rung = ladder->PointAt(travel);
         const Vec3 from = Object().Position();
         const bool overhead = from.y > rung.y && distance(Flat(from), Flat(rung)) > kThere;
-        Object().SetPosition(MoveTowards(from, overhead ? Flat(rung) + kUp * from.y : rung, kBoardingSpeed * Time::Delta()));
+        Object().SetPosition(
+            MoveTowards(from, overhead ? Flat(rung) + kUp * from.y : rung, kBoardingSpeed * Time::Delta()));
         boarding = distance(Object().Position(), rung) > kThere;
         return;
     }
 
-    const float push = Locomotion().MoveInput().y * (Locomotion().LookAngles().x > kLookingDown ? -1.0f : 1.0f);
+    const float push =
+        Locomotion().MoveInput().y * (Locomotion().LookAngles().x > kLookingDown ? -1.0f : 1.0f);
     const float before = travel;
-    travel = clamp(travel + (travel > ladder->Height() ? 1 : push) * speed * Time::Delta(), 0.0f, ladder->Length());
+    travel = clamp(travel + (travel > ladder->Height() ? 1 : push) * speed * Time::Delta(), 0.0f,
+                   ladder->Length());
     Object().SetPosition(ladder->PointAt(travel));
     if (std::floor(before / kMetresPerSound) != std::floor(travel / kMetresPerSound)) {
         Use<Audio>().PlayAt(rungSound, Object().Position(), {.channel = AudioChannel::Steps});

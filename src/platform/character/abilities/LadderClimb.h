@@ -20,8 +20,8 @@ private:
     float height = 3;  ///< Up to the floor that it leads to.
 };
 
-/// Takes hold of a ladder. Walking forwards climbs, or descends while the player looks down; the character lets
-/// go at either end.
+/// Takes hold of a ladder. Walking forwards climbs, or descends while the player looks down; the character
+/// lets go at either end.
 class LadderClimb final : public DetectObjectAbility {
 public:
     LadderClimb() : DetectObjectAbility("LadderClimb", "Action", Control::Press) {}

@@ -7,7 +7,9 @@
 namespace hm {
 
 void RotateTowardsAbility::Describe(Type<RotateTowardsAbility>& type) {
-    type.Base<Ability>().Field("target", &RotateTowardsAbility::target).Field("speed", &RotateTowardsAbility::speed, Positive);
+    type.Base<Ability>()
+        .Field("target", &RotateTowardsAbility::target)
+        .Field("speed", &RotateTowardsAbility::speed, Positive);
 }
 HM_COMPONENT(RotateTowardsAbility);
 

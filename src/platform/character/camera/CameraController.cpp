@@ -58,7 +58,8 @@ void CameraController::OnStart() {
 }
 
 void CameraController::Follow() {
-    if (!locomotion || tween::IsWriting(Object(), tween::kPosition) || tween::IsWriting(Object(), tween::kRotation)) {
+    if (!locomotion || tween::IsWriting(Object(), tween::kPosition) ||
+        tween::IsWriting(Object(), tween::kRotation)) {
         hasWritten = false;
         return;
     }
@@ -121,7 +122,8 @@ Vec3 CameraController::Sway() {
 Vec3 CameraController::Reach(Vec3 from, Vec3 to, float clearance) const {
     // Stopping just short leaves the next cast a start that touches nothing.
     constexpr float kShort = 0.01f;
-    const auto hit = Use<Physics>().SphereCast(from, clearance, to - from, distance(from, to) + kShort, {.except = character, .as = locomotion->Obstacles().as});
+    const auto hit = Use<Physics>().SphereCast(from, clearance, to - from, distance(from, to) + kShort,
+                                               {.except = character, .as = locomotion->Obstacles().as});
     return hit ? MoveTowards(from, to, std::max(hit->distance - kShort, 0.0f)) : to;
 }
 

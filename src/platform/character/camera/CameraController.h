@@ -55,7 +55,8 @@ private:
     float backRise = 0.55f;
 
     Ref<CharacterLocomotion> locomotion;
-    Ref<SceneObject> head;  ///< The character's child "Head": its local pose, as animated, is added in first person.
+    Ref<SceneObject>
+        head;  ///< The character's child "Head": its local pose, as animated, is added in first person.
     bool hasAttached = false;
     float shakePhase = 0;
     float currentDistance = 0;
@@ -67,8 +68,8 @@ private:
     Vec3 outsideTurn{0};
 };
 
-/// Calls `handler` with each character that the main camera attaches for as long as `owner` lasts, and at once
-/// if it has attached one already. Without a main camera it does nothing.
+/// Calls `handler` with each character that the main camera attaches for as long as `owner` lasts, and at
+/// once if it has attached one already. Without a main camera it does nothing.
 void FollowCharacter(const Lifetime& owner, const std::function<void(SceneObject*)>& handler);
 
 }  // namespace hm

@@ -8,7 +8,9 @@
 namespace hm {
 
 void Attribute::Describe(Fields<Attribute>& fields) {
-    fields.Field("name", &Attribute::name).Field("max", &Attribute::max, Positive).Field("start", &Attribute::start, NotNegative);
+    fields.Field("name", &Attribute::name)
+        .Field("max", &Attribute::max, Positive)
+        .Field("start", &Attribute::start, NotNegative);
 }
 
 void Attribute::SetValue(float newValue) {

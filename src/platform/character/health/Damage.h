@@ -16,8 +16,8 @@ struct DamageData {
     SceneObject* originator = nullptr;  ///< What dealt it: the weapon's object or the explosion.
 };
 
-/// Stands between a weapon and its target. Data chooses a subclass by name (`HM_VARIANT`) for a field of the type
-/// `std::unique_ptr<DamageProcessor>`.
+/// Stands between a weapon and its target. Data chooses a subclass by name (`HM_VARIANT`) for a field of the
+/// type `std::unique_ptr<DamageProcessor>`.
 class DamageProcessor {
 public:
     virtual ~DamageProcessor() = default;

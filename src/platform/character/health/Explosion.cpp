@@ -25,7 +25,8 @@ const SceneObject* VictimOf(const Collider& collider) {
 bool IsCovered(Vec3 from, Vec3 to, const SceneObject& victim, const SceneObject* originator) {
     constexpr float kPastSurface = 0.02f;
     const Vec3 direction = Direction(to - from);
-    while (const auto hit = Use<Physics>().Raycast(from, direction, dot(to - from, direction), {.except = originator})) {
+    while (const auto hit =
+               Use<Physics>().Raycast(from, direction, dot(to - from, direction), {.except = originator})) {
         const SceneObject* other = VictimOf(*hit->collider);
         if (other == &victim) return false;
         if (!other) return true;
@@ -51,7 +52,8 @@ void Explosion::Explode(SceneObject* originator) {
     Delay(*this, lifespan, [this] { Pool::Return(Object()); });
 
     std::vector<Touch> touches;
-    Use<Physics>().Overlap({.kind = CollisionShape::Kind::Capsule, .radius = radius}, {centre}, {.except = originator}, touches);
+    Use<Physics>().Overlap({.kind = CollisionShape::Kind::Capsule, .radius = radius}, {centre},
+                           {.except = originator}, touches);
     std::ranges::stable_sort(touches, std::greater(), &Touch::depth);
     std::vector<const SceneObject*> victims;
     for (const Touch& touch : touches) {
@@ -61,7 +63,8 @@ void Explosion::Explode(SceneObject* originator) {
         if (IsCovered(centre, middle, *victim, originator)) continue;
         victims.push_back(victim);
         const float share = Clamp01(touch.depth / radius);
-        DealDamage(*touch.collider, {damage * share, touch.point, Direction(middle - centre) * force * share, originator, &Object()});
+        DealDamage(*touch.collider, {damage * share, touch.point, Direction(middle - centre) * force * share,
+                                     originator, &Object()});
     }
 }
 

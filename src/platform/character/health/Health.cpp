@@ -126,7 +126,8 @@ Attribute* Health::FindAttribute(std::string_view name) const {
 void Health::Die(const DamageData& blow) {
     SceneObject& self = Object();
     Use<Audio>().PlayAt(deathSound, self.Position());
-    for (const Template& spawned : std::vector(spawnedObjectsOnDeath)) Pool::Take(spawned, self.Position(), self.Rotation());
+    for (const Template& spawned : std::vector(spawnedObjectsOnDeath))
+        Pool::Take(spawned, self.Position(), self.Rotation());
     self.Bus(kOnDeath).Raise(blow.position, blow.force, blow.attacker);
     onDeath.Fire();
     if (remains == Remains::Deactivate) self.SetActive(false);

@@ -10,8 +10,8 @@ namespace hm {
 class Attribute;
 class AudioClip;
 
-/// Lets an object be hurt, healed and killed, through the attributes "Health" and, if it has one, "Shield" of its
-/// `AttributeManager`. The shield takes damage first.
+/// Lets an object be hurt, healed and killed, through the attributes "Health" and, if it has one, "Shield" of
+/// its `AttributeManager`. The shield takes damage first.
 class Health : public Component {
 public:
     /// What becomes of the object when it dies.
@@ -31,7 +31,9 @@ public:
     void SetInvincible(bool on) { invincible = on; }
     /// Alive, on an active object, and neither invincible nor newly spawned.
     bool IsVulnerable() const;
-    void SetSpawnedObjectsOnDeath(std::vector<Template> templates) { spawnedObjectsOnDeath = std::move(templates); }
+    void SetSpawnedObjectsOnDeath(std::vector<Template> templates) {
+        spawnedObjectsOnDeath = std::move(templates);
+    }
 
     /// Damage from nobody.
     void Damage(float amount);

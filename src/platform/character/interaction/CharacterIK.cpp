@@ -40,9 +40,11 @@ void CharacterIK::OnLateFrame() {
     for (Limb& limb : limbs) {
         if (!limb.object || (!limb.target && limb.weight == 0)) continue;
         if (limb.target) limb.reached = limb.target->Position();
-        limb.weight = MoveTowards(limb.weight, limb.target ? 1.0f : 0.0f, limb.blendSeconds > 0 ? Time::Delta() / limb.blendSeconds : 1);
+        limb.weight = MoveTowards(limb.weight, limb.target ? 1.0f : 0.0f,
+                                  limb.blendSeconds > 0 ? Time::Delta() / limb.blendSeconds : 1);
         limb.object->SetLocalPosition(limb.rest);
-        limb.object->SetPosition(mix(limb.object->Position(), limb.reached, smoothstep(0.0f, 1.0f, limb.weight)));
+        limb.object->SetPosition(
+            mix(limb.object->Position(), limb.reached, smoothstep(0.0f, 1.0f, limb.weight)));
     }
 }
 

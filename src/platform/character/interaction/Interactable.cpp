@@ -7,15 +7,17 @@
 namespace hm {
 
 void Interactable::Describe(Type<Interactable>& type) {
-    type.Field("id", &Interactable::id).Field("targets", &Interactable::targets).Field("ikTargets", &Interactable::ikTargets);
+    type.Field("id", &Interactable::id)
+        .Field("targets", &Interactable::targets)
+        .Field("ikTargets", &Interactable::ikTargets);
 }
 HM_COMPONENT(Interactable);
 HM_COMPONENT(MoveTowardsLocation);
 
 bool Interactable::CanInteract(SceneObject& character) const {
     return IsLive() && !targets.empty() && std::ranges::all_of(targets, [&](InteractableTarget* target) {
-        return target && target->CanInteract(character);
-    });
+               return target && target->CanInteract(character);
+           });
 }
 
 void Interactable::Interact(SceneObject& character) const {
@@ -36,7 +38,8 @@ void Interactable::OnCreate() {
     for (Component* component : Object().GetAllInChildren<Component>()) {
         auto* target = dynamic_cast<InteractableTarget*>(component);
         // A child with an interactable of its own is used by itself.
-        if (target && component->Object().GetInParents<Interactable>() == this) targets.emplace_back(target, *component);
+        if (target && component->Object().GetInParents<Interactable>() == this)
+            targets.emplace_back(target, *component);
     }
 }
 

@@ -88,15 +88,17 @@ bool CharacterLocomotion::HasRoomToStand() {
 }
 
 bool CharacterLocomotion::TryStartAbility(Ability& ability) {
-    if (!IsLive() || dead || !ability.IsLive() || ability.active || IsBlocked(ability) || !ability.CanStartAbility()) return false;
+    if (!IsLive() || dead || !ability.IsLive() || ability.active || IsBlocked(ability) ||
+        !ability.CanStartAbility())
+        return false;
     const std::vector<MoveTowardsLocation*> locations = ability.GetMoveTowardsLocations();
     if (!walks || locations.empty()) {
         StartAbility(ability);
         return true;
     }
     location = std::ranges::min(locations, {}, [&](const MoveTowardsLocation* each) {
-        return distance(each->Object().Position(), Object().Position());
-    })->Object();
+                   return distance(each->Object().Position(), Object().Position());
+               })->Object();
     waitingAbility = ability;
     approachSeconds = 0;
     return true;
@@ -171,14 +173,15 @@ void CharacterLocomotion::UpdateAbilities() {
     for (Ability* ability : abilities) {
         if (!ability || !ability->IsLive()) continue;
         ability->Update();
-        ability->ShowMessage(ability->HasMessage() && IsControllable() && !ability->active && !IsBlocked(*ability) && ability->CanStartAbility());
+        ability->ShowMessage(ability->HasMessage() && IsControllable() && !ability->active &&
+                             !IsBlocked(*ability) && ability->CanStartAbility());
     }
 }
 
 bool CharacterLocomotion::IsBlocked(const Ability& ability) const {
     return waitingAbility || std::ranges::any_of(abilities, [&](const Ability* other) {
-        return other && other->active && other->ShouldBlockAbilityStart(ability);
-    });
+               return other && other->active && other->ShouldBlockAbilityStart(ability);
+           });
 }
 
 void CharacterLocomotion::StartAbility(Ability& ability) {
@@ -200,8 +203,10 @@ void CharacterLocomotion::StopAbilities() {
 void CharacterLocomotion::AnnounceAbility(Ability& ability, bool active) {
     SetState(ability.State(), active);
     if (animator) {
-        const auto first = std::ranges::find_if(abilities, [](const Ability* each) { return each && each->active; });
-        animator->SetFloat("AbilityIntData", first == abilities.end() ? 0 : static_cast<float>((*first)->AbilityIntData()));
+        const auto first =
+            std::ranges::find_if(abilities, [](const Ability* each) { return each && each->active; });
+        animator->SetFloat("AbilityIntData",
+                           first == abilities.end() ? 0 : static_cast<float>((*first)->AbilityIntData()));
     }
     Object().Bus(kOnCharacterAbilityActive).Raise(ability, active);
 }
@@ -248,13 +253,16 @@ void CharacterLocomotion::Accelerate(Vec3 wish, float seconds) {
         velocity += heading * (wish * airborneAcceleration) * seconds;
         if (length(velocity) > limit) velocity *= limit / length(velocity);
     }
-    motor.velocity = velocity + kUp * (motor.Grounded() ? 0 : std::max(motor.velocity.y - kGravity * seconds, -kFastestFall));
+    motor.velocity =
+        velocity +
+        kUp * (motor.Grounded() ? 0 : std::max(motor.velocity.y - kGravity * seconds, -kFastestFall));
 }
 
 void CharacterLocomotion::Face(Vec3 wish, float seconds) {
     if (facesLook) return Object().SetEuler({0, look.y, 0});
     if (wish == Vec3(0)) return;
-    Object().SetRotation(slerp(Object().Rotation(), FromEuler({0, look.y + YawOf(wish), 0}), Approach(kTurnRate, seconds)));
+    Object().SetRotation(
+        slerp(Object().Rotation(), FromEuler({0, look.y + YawOf(wish), 0}), Approach(kTurnRate, seconds)));
 }
 
 void CharacterLocomotion::GlideEye(float seconds) {

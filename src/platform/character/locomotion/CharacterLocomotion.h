@@ -8,11 +8,12 @@ class Ability;
 class Animator;
 class CapsuleCollider;
 
-/// A character's walking, looking and abilities. Its object's position is at the feet; a `CapsuleCollider` there
-/// gives its size. It moves in every frame rather than in physics steps, so the view neither judders nor lags.
+/// A character's walking, looking and abilities. Its object's position is at the feet; a `CapsuleCollider`
+/// there gives its size. It moves in every frame rather than in physics steps, so the view neither judders
+/// nor lags.
 ///
-/// The abilities are components on the same object; their order is their priority, the first being the highest.
-/// An `Animator` there is given "Speed" (metres a second over the ground) and "AbilityIntData".
+/// The abilities are components on the same object; their order is their priority, the first being the
+/// highest. An `Animator` there is given "Speed" (metres a second over the ground) and "AbilityIntData".
 class CharacterLocomotion final : public Component {
 public:
     static void Describe(Type<CharacterLocomotion>& type);
@@ -22,7 +23,8 @@ public:
     void SetRotation(Quat rotation);
     void SetPositionAndRotation(Vec3 position, Quat rotation);
 
-    /// In metres a second squared, sideways (x) and forwards (z). The top speed is this divided by the damping.
+    /// In metres a second squared, sideways (x) and forwards (z). The top speed is this divided by the
+    /// damping.
     Vec3 GroundAcceleration() const { return groundAcceleration; }
     void SetGroundAcceleration(Vec3 value) { groundAcceleration = value; }
     /// It steers a fall, but never beyond the top speed on the ground.

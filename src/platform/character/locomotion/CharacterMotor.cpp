@@ -38,7 +38,8 @@ void CharacterMotor::Release() {
 bool CharacterMotor::Fits(float tallness) {
     FindOverlaps(feet, tallness);
     return std::ranges::none_of(overlaps, [&](const Touch& touch) {
-        return touch.depth > kSlightOverlap && touch.point.y > feet.y + tallness / 2 && touch.collider->LastMoved() == 0;
+        return touch.depth > kSlightOverlap && touch.point.y > feet.y + tallness / 2 &&
+               touch.collider->LastMoved() == 0;
     });
 }
 
@@ -48,7 +49,9 @@ void CharacterMotor::Walk(float seconds) {
     Vec3 next = wanted;
     float overlap = PushOut(next, true);
     auto footing = FindFooting(next, stepHeight);
-    const auto uphillTooSteep = [&] { return footing && !Walkable(footing->normal) && footing->level > next.y; };
+    const auto uphillTooSteep = [&] {
+        return footing && !Walkable(footing->normal) && footing->level > next.y;
+    };
     if (uphillTooSteep()) {
         BackOff(next, *footing);
         footing = FindFooting(next, stepHeight);
@@ -138,7 +141,8 @@ float CharacterMotor::PushOut(Vec3& at, bool sideways) {
 
 void CharacterMotor::FindOverlaps(Vec3 at, float tallness) {
     const float halfSpan = std::max((tallness - stepHeight) / 2, radius);
-    const CollisionShape capsule{.kind = CollisionShape::Kind::Capsule, .radius = radius, .halfLength = halfSpan - radius};
+    const CollisionShape capsule{
+        .kind = CollisionShape::Kind::Capsule, .radius = radius, .halfLength = halfSpan - radius};
     Use<Physics>().Overlap(capsule, {at + kUp * (stepHeight + halfSpan)}, obstacles, overlaps);
     std::erase_if(overlaps, [](const Touch& touch) { return touch.depth <= kNoOverlap; });
 }

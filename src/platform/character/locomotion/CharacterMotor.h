@@ -9,9 +9,9 @@ namespace hm {
 
 /// Carries a body through the colliders: along walls, over steps and up slopes.
 ///
-/// The body is a capsule that floats a step's height above the feet, so that thresholds and seams in the floor
-/// cannot catch it; a probe beneath it finds the ground. It moves in strides shorter than its radius and is
-/// pushed out of whatever it then overlaps, so nothing is thin or fast enough to pass through.
+/// The body is a capsule that floats a step's height above the feet, so that thresholds and seams in the
+/// floor cannot catch it; a probe beneath it finds the ground. It moves in strides shorter than its radius
+/// and is pushed out of whatever it then overlaps, so nothing is thin or fast enough to pass through.
 class CharacterMotor {
 public:
     float radius = 0.3f;
@@ -52,7 +52,8 @@ private:
 
     bool grounded = false;
     bool wedged = false;
-    /// A stride may not end deeper in something than this: about nothing, unless a door is squeezing the body.
+    /// A stride may not end deeper in something than this: about nothing, unless a door is squeezing the
+    /// body.
     float allowedOverlap = 0;
     std::vector<Touch> overlaps;
 };
