@@ -65,6 +65,11 @@ std::optional<KeyedValues> JsonStoreFormat::Decode(std::span<const std::uint8_t>
     return values;
 }
 
+StoredValue JsonStoreFormat::ParseJson(std::string_view text) const {
+    std::string problem;
+    return json::Parse(text, problem).value_or(StoredValue());
+}
+
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& folder) {
     return std::make_unique<Store>(folder, std::make_unique<PosixDisk>(),
                                    std::make_unique<JsonStoreFormat>());

@@ -11,6 +11,7 @@ public:
     Bytes Encode(const KeyedValues& values) const override;
     std::optional<KeyedValues> Decode(std::span<const std::uint8_t> bytes,
                                       std::string& problem) const override;
+    StoredValue ParseJson(std::string_view text) const override;
 
     /// The file around a JSON text.
     static Bytes Seal(std::string_view body);

@@ -51,6 +51,8 @@ public:
     Bytes Encode(const KeyedValues& values) const { return format->Encode(values); }
     /// The values in a file's raw bytes; none when the bytes are damaged.
     std::optional<KeyedValues> Decode(std::span<const std::uint8_t> bytes) const;
+    /// An empty value unless the text is well-formed JSON.
+    StoredValue ParseJson(std::string_view text) const { return format->ParseJson(text); }
 
     const Disk::Path& Folder() const { return folder; }
 

@@ -1,0 +1,18 @@
+#include "backends/services/LocalServices.h"
+
+#include "backends/json/JsonStore.h"
+#include "backends/services/FileAnalytics.h"
+#include "backends/services/FolderCloud.h"
+#include "backends/services/LocalGameServices.h"
+#include "platform/core/Engine.h"
+
+namespace hm {
+
+void ProvideLocalServices(const std::filesystem::path& cloud, bool offline) {
+    Store& profile = *Provided<Store>();
+    Provide<GameServices>(std::make_unique<LocalGameServices>(profile, OpenStore(cloud), !offline));
+    Provide<CloudStore>(std::make_unique<FolderCloud>(OpenStore(cloud), !offline));
+    Provide<AnalyticsService>(std::make_unique<FileAnalytics>(profile.Folder(), !offline));
+}
+
+}  // namespace hm

@@ -1,0 +1,127 @@
+#include "game/Social/CloudSave.h"
+
+#include <algorithm>
+
+#include "game/Save/SaveManager.h"
+#include "platform/core/Engine.h"
+#include "platform/services/CloudStore.h"
+#include "platform/services/GameServices.h"
+#include "platform/store/Store.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kProgressKey = "GameProgressData";
+
+/// Which cloud copies are this device's own. It is a file apart, since it must not travel with the copy.
+constexpr std::string_view kOwnCopiesFile = "CloudCopies.save";
+/// The fingerprint of the copy last restored, or last seen to have arrived in the cloud.
+constexpr std::string_view kSettledKey = "Settled";
+/// The fingerprints of the latest uploads: the game may end before it hears whether one arrived.
+constexpr std::string_view kSentKey = "Sent";
+constexpr size_t kMostSentKept = 8;
+
+using Fingerprints = std::vector<std::uint64_t>;
+
+/// FNV-1a.
+std::uint64_t FingerprintOf(std::span<const std::uint8_t> bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
+bool IsConnected() {
+    const auto* cloud = Provided<CloudStore>();
+    const auto* services = Provided<GameServices>();
+    return cloud && cloud->IsAvailable() && services && services->IsSignedIn();
+}
+
+Bytes CloudCopy() {
+    return Provided<CloudStore>()->Values().LoadOr(CloudSave::SaveKey, Bytes());
+}
+
+StoredFile& OwnCopies() {
+    return Provided<Store>()->File(kOwnCopiesFile);
+}
+
+bool IsOwn(std::uint64_t fingerprint) {
+    const Fingerprints sent = OwnCopies().LoadOr(kSentKey, Fingerprints());
+    return OwnCopies().LoadOr(kSettledKey, std::uint64_t{0}) == fingerprint ||
+           std::ranges::find(sent, fingerprint) != sent.end();
+}
+
+bool NoteSent(std::uint64_t fingerprint) {
+    Fingerprints sent = OwnCopies().LoadOr(kSentKey, Fingerprints());
+    std::erase(sent, fingerprint);
+    if (sent.size() >= kMostSentKept) sent.erase(sent.begin());
+    sent.push_back(fingerprint);
+    return OwnCopies().Save(kSentKey, sent);
+}
+
+void NoteArrival() {
+    if (const std::uint64_t fingerprint = FingerprintOf(CloudCopy()); IsOwn(fingerprint)) {
+        OwnCopies().Save(kSettledKey, fingerprint);
+    }
+}
+
+}  // namespace
+
+bool CloudSave::SaveToCloud() {
+    Store& store = *Provided<Store>();
+    if (!Use<CloudSave>().uploadsAllowed || !IsConnected() || !store.FileExists(Store::kDefaultFileName)) {
+        return false;
+    }
+    const Store::Reading run = store.Read(SaveManager::SaveDataFileName);
+    if (run.outcome == Store::Outcome::Damaged || run.outcome == Store::Outcome::Failed) return false;
+    const bool packed = store.Defaults().Update([&](KeyedValues& settings) {
+        settings.Delete(kProgressKey);
+        if (run.outcome == Store::Outcome::Read) settings.Save(kProgressKey, store.Encode(run.values));
+    });
+    if (!packed) return false;
+
+    Bytes copy = store.Encode(store.Defaults().Values());
+    if (!NoteSent(FingerprintOf(copy))) return false;
+    Provided<CloudStore>()->Set(SaveKey, StoredValue(std::move(copy)));
+    Provided<CloudStore>()->Synchronize();
+    return true;
+}
+
+bool CloudSave::LoadFromCloud() {
+    if (!IsConnected()) return false;
+    const Bytes copy = CloudCopy();
+    // With its settings lost, a device has nothing newer than its own copy.
+    const bool hasSettings = !Provided<Store>()->Defaults().Values().All().empty();
+    return !(hasSettings && IsOwn(FingerprintOf(copy))) && LoadFromByteArray(copy);
+}
+
+bool CloudSave::LoadFromByteArray(std::span<const std::uint8_t> data) {
+    Store& store = *Provided<Store>();
+    std::optional<KeyedValues> settings = data.empty() ? std::nullopt : store.Decode(data);
+    if (!settings) return false;
+    std::optional<KeyedValues> run;
+    if (settings->Has(kProgressKey)) {
+        run = store.Decode(settings->LoadOr(kProgressKey, Bytes()));
+        if (!run) return false;
+        settings->Delete(kProgressKey);
+    }
+    KeyedValues ownCopies;
+    ownCopies.Save(kSettledKey, FingerprintOf(data));
+    const Store::Replacement files[] = {{std::string(Store::kDefaultFileName), std::move(settings)},
+                                        {SaveManager::SaveDataFileName, std::move(run)},
+                                        {std::string(kOwnCopiesFile), std::move(ownCopies)}};
+    const bool replaced = store.Replace(files);
+    Use<CloudSave>().restoreFailed = !replaced;
+    return replaced;
+}
+
+void CloudSave::AllowUploads() {
+    CloudSave& self = Use<CloudSave>();
+    if (self.restoreFailed || self.uploadsAllowed || !IsConnected()) return;
+    self.uploadsAllowed = true;
+    NoteArrival();
+    Provided<CloudStore>()->onSynchronizeComplete.Subscribe(self, [](bool succeeded) {
+        if (succeeded) NoteArrival();
+    });
+}
+
+}  // namespace hm
