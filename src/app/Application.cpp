@@ -5,6 +5,7 @@
 #include "backends/bullet/BulletPhysics.h"
 #include "backends/freetype/FreeTypeGlyphs.h"
 #include "backends/json/JsonStore.h"
+#include "backends/services/LocalServices.h"
 #include "backends/yaml/YamlData.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
@@ -13,6 +14,11 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kFirstScene = "Disclaimer";
+
+std::filesystem::path CloudBeside(const std::filesystem::path& profile) {
+    // Appending nothing ends the path in exactly one separator, however it was written.
+    return (std::filesystem::absolute(profile) / "").lexically_normal().parent_path() += "-cloud";
+}
 
 void LoadData(const std::filesystem::path& folder) {
     Library& library = Use<Library>();
@@ -29,6 +35,8 @@ void LoadData(const std::filesystem::path& folder) {
 void Application::Options::AddTo(CommandLine& commandLine) {
     commandLine.Folder("--profile", "Keep saves and settings in DIR.", profile);
     commandLine.Folder("--data", "Read the game data from DIR.", data);
+    commandLine.Folder("--cloud", "Use DIR as the cloud; profiles that share it act as one player's devices.", cloud);
+    commandLine.Switch("--offline", "Make sign-in, cloud and analytics unavailable.", offline);
 }
 
 Application::Application(const Options& options) {
@@ -36,6 +44,7 @@ Application::Application(const Options& options) {
     Provide(OpenStore(options.profile));
     Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
     Provide(MakeBulletPhysics());
+    ProvideLocalServices(options.cloud.empty() ? CloudBeside(options.profile) : options.cloud, options.offline);
     LoadData(options.data);
 }
 

@@ -19,6 +19,8 @@ public:
 
         std::filesystem::path data = InstallFolder() / "data";
         std::filesystem::path profile;
+        std::filesystem::path cloud;  ///< Empty: a folder beside the profile.
+        bool offline = false;
         std::uint64_t seed = 1;
     };
 

@@ -7,6 +7,8 @@
 #include "app/Application.h"
 #include "app/Display.h"
 #include "backends/sdl/SdlEvents.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlBrowser.h"
 #include "platform/core/Time.h"
 
 namespace hm {
@@ -26,6 +28,8 @@ void Play(const Application::Options& options) {
     Engine& engine = application.engine;
     Display display({.title = "Hollowmere 2"});
     SdlEvents events(display.window);
+    Provide(std::make_unique<SdlAudio>(InstallFolder() / "sounds"));
+    Provide<Browser>(std::make_unique<SdlBrowser>());
     Time::SetWallClock(LocalTime);
     Application::LoadFirstScene();
 

@@ -10,7 +10,6 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kFileName = "Achievements.save";
 constexpr float kNoticeSeconds = 4;
 /// A sum of equal steps may fall a rounding error short of 100.
 constexpr double kComplete = 100 - 1e-6;

@@ -14,6 +14,8 @@ class SceneObject;
 /// notice".
 class LocalGameServices final : public GameServices, private Lifetime {
 public:
+    static constexpr std::string_view kFileName = "Achievements.save";
+
     LocalGameServices(Store& profile, std::unique_ptr<Store> account, bool available)
         : profile(profile), account(std::move(account)), available(available) {}
     ~LocalGameServices() override;

@@ -142,7 +142,7 @@ void Input::SetKey(Key key, bool down) {
     keys[static_cast<std::size_t>(key)] = down;
     if (down) freshKeys.set(static_cast<std::size_t>(key));
 
-    const bool hold = down && !textWanted;
+    const bool hold = down && !textWanted && keyBlocks == 0;
     for (ButtonBinding& binding : buttonBindings) {
         if (binding.key != key || binding.holding == hold) continue;
         binding.holding = hold;

@@ -48,7 +48,7 @@ public:
     bool KeyPressed(Key key) const { return keys[static_cast<std::size_t>(key)]; }
     bool KeyJustPressed(Key key) const { return freshKeys[static_cast<std::size_t>(key)]; }
     /// The device's back key, which is Escape on a keyboard.
-    bool BackJustPressed() const { return KeyJustPressed(Key::Escape); }
+    bool BackJustPressed() const { return keyBlocks == 0 && KeyJustPressed(Key::Escape); }
     Vec2 MousePosition() const { return mousePosition; }
     /// Notches turned in this frame while the mouse is free.
     float Wheel() const { return wheel; }
@@ -74,6 +74,11 @@ public:
     void SuspendMouseLook() { ++mouseLookSuspensions; }
     void ResumeMouseLook() { --mouseLookSuspensions; }
     bool MouseCaptured() const;
+
+    /// Between these, keys press no bound button and the back key is ignored; the component `KeyBlocker` does
+    /// both.
+    void BlockKeys() { ++keyBlocks; }
+    void UnblockKeys() { --keyBlocks; }
 
     /// While a text field is being edited, keys type and press no bound button.
     void SetTextWanted(bool wanted) { textWanted = wanted; }
@@ -134,6 +139,7 @@ private:
     const VirtualButton& freeMouse = Button("Free Mouse");
     bool mouseLookWanted = false;
     int mouseLookSuspensions = 0;
+    int keyBlocks = 0;
     bool textWanted = false;
 };
 

@@ -208,6 +208,10 @@ void tween::Kill(const Lifetime& target) {
     }
 }
 
+void tween::KillAll() {
+    for (const auto& tween : Use<Tweens>().all) tween->target = {};
+}
+
 void tween::Rewind(const Lifetime& target) {
     // Newest first, so that each value ends where the oldest of its running tweens found it.
     const auto& all = Use<Tweens>().all;

@@ -1,3 +1,4 @@
+#include "app/Folders.h"
 #include "backends/yaml/YamlData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Recorder.h"
@@ -122,13 +123,12 @@ using BuiltSounds = EngineTest;
 
 TEST_F(BuiltSounds, NoneIsSilentOrClipsOrClicksOrLoopsWithASeam) {
     constexpr int kNearRest = 330;
-    const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
-    AddYamlFolder(Use<Library>(), HOLLOWMERE_DATA "/sounds");
+    AddYamlFolder(Use<Library>(), InstallFolder() / "data/sounds");
     ASSERT_FALSE(AllAssets<AudioClip>().empty());
     for (const AudioClip* clip : AllAssets<AudioClip>()) {
         for (int take = 0; take < clip->Recipe().takes; ++take) {
             SCOPED_TRACE(clip->FileName(take));
-            const std::optional<Samples> read = ReadWav(programs / "sounds" / clip->FileName(take));
+            const std::optional<Samples> read = ReadWav(InstallFolder() / "sounds" / clip->FileName(take));
             ASSERT_TRUE(read);
             const std::int16_t* samples = read->data();
             const int count = static_cast<int>(read->size());

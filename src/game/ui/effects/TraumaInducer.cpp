@@ -1,7 +1,7 @@
 #include "game/ui/effects/TraumaInducer.h"
 
 #include "game/ui/effects/CameraShakeManager.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/Type.h"
 
 namespace hm {

@@ -1,0 +1,237 @@
+#include "game/Social/Social.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "backends/services/FileAnalytics.h"
+#include "backends/services/FolderCloud.h"
+#include "backends/services/LocalGameServices.h"
+#include "backends/services/LocalServices.h"
+#include "game/Social/AnalyticsStatus.h"
+#include "game/Social/CloudSave.h"
+#include "game/Social/CrashReportTester.h"
+#include "game/Social/SocialAchievements.h"
+#include "game/Social/SocialLinks.h"
+#include "platform/scene/Scenes.h"
+#include "platform/store/Base64.h"
+#include "support/ProfileTest.h"
+
+namespace hm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kData = R"(
+achievement pro: {steps: 3}
+achievement postman: {}
+link Steam: https://example.org/?utm_medium=
+scene Test: [{name: Social, Social: {}, AnalyticsInit: {}}]
+scene Menu: [{name: Links, SocialLinks: {}, CrashReportTester: {}}]
+scene Game: [{name: Managers, SaveManager: {}, SocialSaveHelper: {}}]
+)";
+
+class SocialTest : public ProfileTest {
+protected:
+    void Launch(const std::string& device, bool offline = false) {
+        RestartOn(device);
+        ProvideLocalServices(folder / "cloud", offline);
+        LoadScene(kData);
+    }
+
+    void ReachMenu(const std::string& device, bool offline = false) {
+        Launch(device, offline);
+        RunFor(2.5f);
+        ASSERT_EQ(Scenes::Current(), "Menu");
+    }
+
+    static void Progress(int money, int chapter) {
+        Files().Defaults().Save("Money", money);
+        Files().File(SaveManager::SaveDataFileName).Save("Chapter", chapter);
+    }
+
+    void Upload() {
+        EXPECT_TRUE(CloudSave::SaveToCloud());
+        RunFor(0.5f);
+    }
+
+    /// The coins and the run's chapter; 0 for what is missing.
+    static std::pair<int, int> Local() {
+        return {Files().Defaults().LoadOr("Money", 0), Files().File(SaveManager::SaveDataFileName).LoadOr("Chapter", 0)};
+    }
+
+    static Bytes Copy(int money, std::optional<Bytes> run = {}) {
+        KeyedValues settings;
+        settings.Save("Money", money);
+        if (run) settings.Save("GameProgressData", *run);
+        return Files().Encode(settings);
+    }
+
+    void PutInCloud(std::string_view key, const auto& value) {
+        OpenStore(folder / "cloud")->File(FolderCloud::kFileName).Save(key, value);
+    }
+
+    /// A folder in its place makes every read of the file fail.
+    void BreakCloud(bool broken) {
+        const std::filesystem::path file = folder / "cloud" / FolderCloud::kFileName;
+        if (broken) std::filesystem::rename(file, folder / "kept");
+        broken ? std::filesystem::create_directory(file) : std::filesystem::remove(file);
+        if (!broken) std::filesystem::rename(folder / "kept", file);
+    }
+
+    std::string Reports() {
+        std::ostringstream text;
+        text << std::ifstream(Files().Folder() / FileAnalytics::kFileName).rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(SocialTest, ARunTravelsBetweenDevicesAndAStaleCopyLosesNothing) {
+    ReachMenu("phone");
+    Progress(10, 1);
+    Upload();
+    Progress(20, 2);
+    ReachMenu("phone");
+    EXPECT_EQ(Local(), std::pair(20, 2));
+
+    ReachMenu("tablet");
+    EXPECT_EQ(Local(), std::pair(10, 1));
+    EXPECT_FALSE(Files().Defaults().Has("GameProgressData"));
+    Progress(30, 3);
+    ReachMenu("tablet");
+    EXPECT_EQ(Local(), std::pair(30, 3));
+    Files().DeleteFile(SaveManager::SaveDataFileName);
+    Upload();
+
+    ReachMenu("phone");
+    EXPECT_EQ(Local(), std::pair(30, 0));
+    EXPECT_FALSE(SaveManager::SaveExists());
+}
+
+TEST_F(SocialTest, UploadsThatNeverArrivedDoNotBringTheOldCopyBack) {
+    ReachMenu("phone");
+    Progress(10, 1);
+    Upload();
+    BreakCloud(true);
+    for (int money = 11; money <= 20; ++money) {
+        Progress(money, 2);
+        Upload();
+    }
+    BreakCloud(false);
+    ReachMenu("phone");
+    EXPECT_EQ(Local(), std::pair(20, 2));
+
+    std::ofstream(folder / "phone" / Store::kDefaultFileName) << "rubbish";
+    ReachMenu("phone");
+    EXPECT_EQ(Local(), std::pair(10, 1)) << "with its settings lost, a device takes its own copy back";
+}
+
+TEST_F(SocialTest, ADamagedCopyChangesNothing) {
+    ReachMenu("phone");
+    Progress(10, 1);
+    Bytes cut = Copy(99);
+    cut.pop_back();
+    for (const Bytes& damaged : {cut, Copy(99, cut), Bytes()}) {
+        PutInCloud(CloudSave::SaveKey, damaged);
+        ReachMenu("phone");
+        EXPECT_EQ(Local(), std::pair(10, 1));
+        EXPECT_FALSE(CloudSave::LoadFromByteArray(damaged));
+    }
+}
+
+TEST_F(SocialTest, ADeviceThatHasNotSynchronisedNeitherUploadsNorRestoresLater) {
+    ReachMenu("phone");
+    Progress(10, 1);
+    Upload();
+    BreakCloud(true);
+    ReachMenu("tablet");
+    BreakCloud(false);
+    Progress(1, 0);
+    Scenes::LoadNow("Game");
+    Provided<GameServices>()->onAuthStatusChange.Raise({.error = "connection lost"});
+    Provided<GameServices>()->SignIn();
+    RunFor(3);
+    EXPECT_EQ(Scenes::Current(), "Game");
+    EXPECT_EQ(Local(), std::pair(1, 0));
+    EXPECT_FALSE(CloudSave::SaveToCloud());
+    ReachMenu("tablet");
+    EXPECT_EQ(Local(), std::pair(10, 1));
+}
+
+TEST_F(SocialTest, TheOlderBackupMigratesOnce) {
+    PutInCloud(Social::kOldBackupKey, fmt::format(R"({{"Hollow_Mere_2_Save": "{}"}})", ToBase64(Copy(77))));
+    ReachMenu("phone");
+    EXPECT_EQ(Local().first, 77);
+    Progress(5, 1);
+    ReachMenu("phone");
+    EXPECT_EQ(Local().first, 5);
+
+    for (const char* misshapen : {"[1]", "{", R"({"Hollow_Mere_2_Save": 4})", R"({"Hollow_Mere_2_Save": "?"})"}) {
+        Restart();
+        PutInCloud("IS_MIGRATED", 0);
+        PutInCloud(Social::kOldBackupKey, misshapen);
+        ReachMenu("phone");
+        EXPECT_EQ(Local().first, 5) << misshapen;
+    }
+}
+
+TEST_F(SocialTest, PlayUploadsAtIntervalsAndWhenTheGameEnds) {
+    frameSeconds = 0.1f;
+    const auto cloud = [&] { return OpenStore(folder / "cloud")->Read(FolderCloud::kFileName).values; };
+    ReachMenu("phone");
+    Files().Defaults().Save("Money", 1);
+    Scenes::LoadNow("Game");
+    RunFor(60);
+    SaveManager::Instance()->Save();
+    RunFor(3);
+    const KeyedValues afterSave = cloud();
+    EXPECT_TRUE(afterSave.Has(CloudSave::SaveKey));
+    Files().Defaults().Save("Money", 2);
+    RunFor(80);
+    EXPECT_EQ(cloud(), afterSave);
+    RunFor(15);
+    EXPECT_NE(cloud(), afterSave);
+
+    Files().Defaults().Save("Money", 3);
+    ReachMenu("tablet");
+    EXPECT_EQ(Local().first, 3);
+}
+
+TEST_F(SocialTest, AchievementStepsAddUpAcrossStartsAndDevices) {
+    const auto stored = [](const char* id) { return Files().File(LocalGameServices::kFileName).LoadOr(id, 0.0); };
+    Launch("phone");
+    SocialAchievements::OpenAchievement("postman");
+    RunFor(2.5f);
+    SocialAchievements::OpenAchievementProgressSteps("postman", 1);
+    EXPECT_EQ(stored("postman"), 0);
+    SocialAchievements::OpenAchievement("postman");
+    SocialAchievements::OpenAchievementProgressSteps("pro", 1);
+
+    ReachMenu("tablet");
+    EXPECT_EQ(stored("postman"), 100);
+    for (int kill = 0; kill < 2; ++kill) SocialAchievements::OpenAchievementProgressSteps("pro", 1);
+    EXPECT_EQ(stored("pro"), 100);
+}
+
+TEST_F(SocialTest, LinksOpenOfflineTooButAreReportedOnlyThroughAnOpenGate) {
+    ReachMenu("phone", true);
+    Get<SocialLinks>("Links").OpenURL_Steam();
+    EXPECT_EQ(Logged("Opening https://example.org/?utm_medium=Menu"), 1);
+    EXPECT_EQ(Reports(), "");
+
+    ReachMenu("phone");
+    Get<SocialLinks>("Links").OpenURL_Steam();
+    EXPECT_EQ(Reports(), R"({"event":"open_url","parameters":{"Menu":"Steam"}})"
+                         "\n");
+    AddData("link Evil: file:///etc/passwd");
+    EXPECT_THAT(DataProblems(), testing::ElementsAre(HasSubstr("http or https")));
+}
+
+TEST_F(SocialTest, ACrashIsReported) {
+    ReachMenu("phone");
+    const auto crash = []() noexcept { Get<CrashReportTester>("Links").Crash(); };
+    EXPECT_DEATH(crash(), "");
+    EXPECT_THAT(Reports(), HasSubstr(R"("crash":"test exception please ignore")"));
+}
+
+}  // namespace
+}  // namespace hm
