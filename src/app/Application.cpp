@@ -35,7 +35,8 @@ void LoadData(const std::filesystem::path& folder) {
 void Application::Options::AddTo(CommandLine& commandLine) {
     commandLine.Folder("--profile", "Keep saves and settings in DIR.", profile);
     commandLine.Folder("--data", "Read the game data from DIR.", data);
-    commandLine.Folder("--cloud", "Use DIR as the cloud; profiles that share it act as one player's devices.", cloud);
+    commandLine.Folder("--cloud", "Use DIR as the cloud; profiles that share it act as one player's devices.",
+                       cloud);
     commandLine.Switch("--offline", "Make sign-in, cloud and analytics unavailable.", offline);
 }
 
@@ -44,7 +45,8 @@ Application::Application(const Options& options) {
     Provide(OpenStore(options.profile));
     Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
     Provide(MakeBulletPhysics());
-    ProvideLocalServices(options.cloud.empty() ? CloudBeside(options.profile) : options.cloud, options.offline);
+    ProvideLocalServices(options.cloud.empty() ? CloudBeside(options.profile) : options.cloud,
+                         options.offline);
     LoadData(options.data);
 }
 

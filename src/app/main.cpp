@@ -6,9 +6,9 @@
 
 #include "app/Application.h"
 #include "app/Display.h"
-#include "backends/sdl/SdlEvents.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlBrowser.h"
+#include "backends/sdl/SdlEvents.h"
 #include "platform/core/Time.h"
 
 namespace hm {

@@ -31,7 +31,8 @@ void FileAnalytics::CheckDependencies(std::function<void(Dependencies)> done) {
     AwaitCheck();
     check = std::thread(std::move(done), available ? Dependencies::Available : Dependencies::Unavailable);
     // The outcome is then known from the same frame on in every run.
-    Delay(*this, 0, [this] { AwaitCheck(); }, Timeline::Real);
+    Delay(
+        *this, 0, [this] { AwaitCheck(); }, Timeline::Real);
 }
 
 void FileAnalytics::AwaitCheck() {
@@ -46,7 +47,8 @@ void FileAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsPar
     if (!collecting) return;
     StoredRecord values;
     for (const AnalyticsParameter& parameter : parameters) {
-        values.push_back({parameter.name, std::visit([](const auto& each) { return ToStored(each); }, parameter.value)});
+        values.push_back(
+            {parameter.name, std::visit([](const auto& each) { return ToStored(each); }, parameter.value)});
     }
     Append(Line({{"event", ToStored(name)}, {"parameters", StoredValue(std::move(values))}}));
 }

@@ -166,7 +166,8 @@ void QuestInfoSystem::Slide(bool open) {
 
     SceneObject& button = buttonOpenCloseQuestInfosPanel->Object();
     tween::Kill(button);
-    buttonMoveTween = tween::LocalMove(button, Vec3(open ? kOpenButtonPosition : startButtonRect, 0), duration);
+    buttonMoveTween =
+        tween::LocalMove(button, Vec3(open ? kOpenButtonPosition : startButtonRect, 0), duration);
     tween::Resize(Widget::Of(button), open ? kOpenButtonSize : kClosedButtonSize, duration);
     TurnButton(open ? buttonCloseSprite : buttonDefaultSprite);
 

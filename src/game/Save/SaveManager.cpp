@@ -45,7 +45,8 @@ void SaveManager::OnRead(Reader& reader, const Node& node) {
         if (!source) continue;
         const auto* saver = source.Get<PrefabSaver>();
         if (!saver || saver->PrefabID().empty()) {
-            reader.Error(node["m_AllPrefabs"], fmt::format("'{}' has no PrefabSaver with a prefabID", source.Name()));
+            reader.Error(node["m_AllPrefabs"],
+                         fmt::format("'{}' has no PrefabSaver with a prefabID", source.Name()));
         } else if (std::ranges::find(sound, source) == sound.end()) {
             sound.push_back(source);
         }
@@ -62,7 +63,8 @@ bool SaveManager::SaveExists() {
 }
 
 void SaveManager::Join(SaveList list, Ref<IBaseSaver> saver) {
-    if (list != SaveList::None && Instance()) Instance()->lists[static_cast<size_t>(list)].Add(std::move(saver));
+    if (list != SaveList::None && Instance())
+        Instance()->lists[static_cast<size_t>(list)].Add(std::move(saver));
 }
 
 void SaveManager::Leave(SaveList list, const IBaseSaver& saver) {
@@ -104,7 +106,8 @@ void SaveManager::AddPrefab(SceneObject& object, std::vector<Ref<SavedScript>> s
 
 void SaveManager::RemovePrefab(SceneObject& object) {
     const auto* saver = object.Get<PrefabSaver>();
-    if (SpawnedPrefabObject* record = saver ? RecordOf(saver->PrefabID()) : nullptr) record->RemoveObject(object);
+    if (SpawnedPrefabObject* record = saver ? RecordOf(saver->PrefabID()) : nullptr)
+        record->RemoveObject(object);
 }
 
 SpawnedPrefabObject* SaveManager::RecordOf(const std::string& prefabID) {

@@ -23,7 +23,8 @@ Routine SaverList::Walk(std::function<void(IBaseSaver&)> visit) {
     for (size_t i = 0; i < members.size(); ++i) {
         IBaseSaver* saver = members[i];
         if (!saver) continue;
-        if (i >= firstLatecomer && std::ranges::find(visited, saver, &Ref<IBaseSaver>::Get) != visited.end()) {
+        if (i >= firstLatecomer &&
+            std::ranges::find(visited, saver, &Ref<IBaseSaver>::Get) != visited.end()) {
             continue;
         }
         visited.push_back(members[i]);

@@ -13,7 +13,8 @@ void AnalyticsInit::OnStart() {
     if (!service) return;
     service->CheckDependencies([service, ready = Use<AnalyticsStatus>().ready](auto status) {
         if (status != AnalyticsService::Dependencies::Available) {
-            return log::Error("Could not resolve all dependencies of the analytics service: {}", NameOf(status));
+            return log::Error("Could not resolve all dependencies of the analytics service: {}",
+                              NameOf(status));
         }
         service->EnableCollection();
         service->ReportUncaughtExceptionsAsFatal();

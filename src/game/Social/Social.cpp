@@ -35,8 +35,8 @@ void Social::OnCreate() {
 
 void Social::OnEnable() {
     if (auto* services = Provided<GameServices>()) {
-        services->onAuthStatusChange.Subscribe(WhileEnabled(),
-                                               [this](const AuthChange& change) { OnAuthStatusChange(change); });
+        services->onAuthStatusChange.Subscribe(
+            WhileEnabled(), [this](const AuthChange& change) { OnAuthStatusChange(change); });
     }
     if (auto* cloud = Provided<CloudStore>()) {
         cloud->onSynchronizeComplete.Subscribe(WhileEnabled(),
@@ -95,7 +95,8 @@ void Social::MigrateOldBackup() {
     CloudStore& cloud = *Provided<CloudStore>();
     cloud.Set(kMigratedKey, ToStored(1));
     cloud.Synchronize();
-    const StoredValue backup = Provided<Store>()->ParseJson(cloud.Values().LoadOr(kOldBackupKey, std::string()));
+    const StoredValue backup =
+        Provided<Store>()->ParseJson(cloud.Values().LoadOr(kOldBackupKey, std::string()));
     const StoredValue* member = backup.Field(kOldSaveMember);
     const std::string* encoded = member ? member->As<std::string>() : nullptr;
     const std::optional<Bytes> data = encoded ? FromBase64(*encoded) : std::nullopt;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include platform/scene/Component.h
+#include platform / scene / Component.h
 
 namespace hm {
 
 struct AuthChange;
 class Text;
 
-/// Signs the player in, fetches the cloud copy and leaves the scene "Initialize" for the menu, once. It lives on,
-/// but from then on neither restores files nor changes the scene.
+/// Signs the player in, fetches the cloud copy and leaves the scene "Initialize" for the menu, once. It lives
+/// on, but from then on neither restores files nor changes the scene.
 class Social final : public Component {
 public:
     /// The cloud key of the backup that earlier versions kept.

@@ -19,8 +19,9 @@ bool Report(const std::string& id, double percent, log::Level level, std::string
     const auto confirmed = std::make_shared<bool>(false);
     Provided<GameServices>()->ReportProgress(id, percent, [=](const std::string& error) {
         *confirmed = error.empty();
-        log::Write(level, prefix + (error.empty() ? "Request to submit progress finished successfully."
-                                                  : "Request to submit progress failed with error. Error: " + error));
+        log::Write(level, prefix + (error.empty()
+                                        ? "Request to submit progress finished successfully."
+                                        : "Request to submit progress failed with error. Error: " + error));
     });
     return *confirmed;
 }
@@ -66,7 +67,8 @@ void SocialAchievements::LoadAchievementDescriptions() {
 
 void SocialAchievements::LoadAchievements() {
     Provided<GameServices>()->LoadProgress([](const auto& achievements, const std::string& error) {
-        if (!error.empty()) return log::Info("Request to load achievements failed with error. Error: {}", error);
+        if (!error.empty())
+            return log::Info("Request to load achievements failed with error. Error: {}", error);
         for (size_t i = 0; i < achievements.size(); ++i) {
             Use<SocialAchievements>().Achievements.push_back(achievements[i]);
             log::Info("[{0}]: {1} {2}%", i, achievements[i].ID, achievements[i].percentCompleted);
@@ -81,7 +83,8 @@ void SocialAchievements::RefleshLoadAchievements() {
 
 void SocialAchievements::CheckAchievementByID(std::string_view ID) {
     auto& records = Use<SocialAchievements>().Achievements;
-    if (std::ranges::find(records, ID, &Achievement::ID) == records.end()) records.push_back({std::string(ID)});
+    if (std::ranges::find(records, ID, &Achievement::ID) == records.end())
+        records.push_back({std::string(ID)});
 }
 
 }  // namespace hm

@@ -4,8 +4,8 @@
 
 namespace hm {
 
-/// Reports achievements to the game services. Reports made while signed out, before the catalogue is loaded or
-/// for an unknown identifier are dropped.
+/// Reports achievements to the game services. Reports made while signed out, before the catalogue is loaded
+/// or for an unknown identifier are dropped.
 class SocialAchievements {
 public:
     using Achievement = AchievementProgress;
@@ -14,7 +14,9 @@ public:
     static const AchievementDescription* GetAchievementDescriptionByID(std::string_view ID);
     /// The reporting operations give true only when the service has confirmed before they return.
     static bool OpenAchievement(const AchievementDescription* description);
-    static bool OpenAchievement(std::string_view ID) { return OpenAchievement(GetAchievementDescriptionByID(ID)); }
+    static bool OpenAchievement(std::string_view ID) {
+        return OpenAchievement(GetAchievementDescriptionByID(ID));
+    }
     static bool OpenAchievementProgressSteps(std::string_view achievementId, int steps);
 
     static void LoadAchievementDescriptions();

@@ -10,8 +10,7 @@ namespace hm {
 HM_COMPONENT(SocialLinks);
 
 void SocialLinks::Describe(Type<SocialLinks>& type) {
-    type
-        .Operation("OpenURL_VK", &SocialLinks::OpenURL_VK)
+    type.Operation("OpenURL_VK", &SocialLinks::OpenURL_VK)
         .Operation("OpenURL_TikTok", &SocialLinks::OpenURL_TikTok)
         .Operation("OpenURL_Instagram", &SocialLinks::OpenURL_Instagram)
         .Operation("OpenURL_Facebook", &SocialLinks::OpenURL_Facebook)

@@ -9,7 +9,8 @@ HM_COMPONENT(Flare);
 
 Routine Flare::FollowDifficulty() {
     co_await EndOfFrame();
-    if (const DifficultyManager* difficulty = DifficultyManager::Instance()) Object().SetActive(difficulty->Flare);
+    if (const DifficultyManager* difficulty = DifficultyManager::Instance())
+        Object().SetActive(difficulty->Flare);
 }
 
 }  // namespace hm

@@ -33,7 +33,8 @@ private:
     static void CountUp(int& count);
     static void SendAnalytics(const std::string& startType);
 
-    double elapsedTime = 0;  ///< Seconds of game time. A float would stop counting frames evenly within hours.
+    double elapsedTime =
+        0;  ///< Seconds of game time. A float would stop counting frames evenly within hours.
     bool allowElapsedTime = false;
     int killedSnowmen = 0;
     int openGifts = 0;

@@ -29,7 +29,8 @@ void AchievementCard::Show(const AchievementDescription& description, double per
     if (whileLocked) whileLocked->SetActive(!unlocked);
     if (whileUnlocked) whileUnlocked->SetActive(unlocked);
     if (whileCounting) whileCounting->SetActive(!unlocked && description.steps > 0);
-    if (count) count->SetText(fmt::format("{} / {}", std::lround(share * description.steps), description.steps));
+    if (count)
+        count->SetText(fmt::format("{} / {}", std::lround(share * description.steps), description.steps));
     if (bar) bar->SetFillAmount(share);
 }
 

@@ -18,7 +18,8 @@ bool IsWebAddress(std::string_view address) {
 HM_ASSET(Link, "link");
 
 void ReadValue(Reader& reader, const Node& node, Link& link) {
-    if (reader.Expect(IsWebAddress(node.Text()), node, "an http or https address")) link.address = node.Text();
+    if (reader.Expect(IsWebAddress(node.Text()), node, "an http or https address"))
+        link.address = node.Text();
 }
 
 void OpenAddress(const std::string& address) {

@@ -27,7 +27,9 @@ void Note(std::string step) {
 class TracedSaver final : public BaseSaver {
 public:
     static void Describe(Type<TracedSaver>& type) {
-        type.Base<BaseSaver>().Field("list", &TracedSaver::list).Field("lateFrames", &TracedSaver::lateFrames);
+        type.Base<BaseSaver>()
+            .Field("list", &TracedSaver::list)
+            .Field("lateFrames", &TracedSaver::lateFrames);
         OnceEvent::AddFields(type, "onVisit", "onVisitOnce", &TracedSaver::onVisit);
     }
 
@@ -109,8 +111,9 @@ scene Test:
 };
 
 TEST_F(SaveManagerTest, ARunComesBackInTheFixedOrder) {
-    const std::string town = Town(Saver("end", "list: Ends") + Saver("body", "list: Characters") + Saver("lamp") +
-                                  Saver("door", "list: Doors") + Saver("loadout", "list: First") + R"(
+    const std::string town =
+        Town(Saver("end", "list: Ends") + Saver("body", "list: Characters") + Saver("lamp") +
+             Saver("door", "list: Doors") + Saver("loadout", "list: First") + R"(
   - {name: Quests, TracedQuests: {}}
   - {name: Taken, PrefabSaver: {uniqueKey: taken, startObjectInScene: true}}
   - {name: Hidden, PrefabSaver: {uniqueKey: hidden, startObjectInScene: true}}
@@ -152,8 +155,11 @@ TEST_F(SaveManagerTest, SaversAreSpreadOverFramesAndMayComeAndGoMeanwhile) {
     for (int i = 2; i < 12; ++i) savers += Saver(fmt::format("s{}", i));
     LoadScene(Town(savers + "  - {name: Late, active: false, TracedSaver: {uniqueKey: late}}"));
     Save();
-    EXPECT_THAT(Trace(), ElementsAre("s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10", "s11", "late"));
-    const auto frameOf = [](const char* name) { return Get<TracedSaver>(name).frame - Get<TracedSaver>("s0").frame; };
+    EXPECT_THAT(Trace(), ElementsAre("s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10", "s11",
+                                     "late"));
+    const auto frameOf = [](const char* name) {
+        return Get<TracedSaver>(name).frame - Get<TracedSaver>("s0").frame;
+    };
     EXPECT_THAT((std::array{frameOf("s1"), frameOf("s10"), frameOf("s11")}), ElementsAre(1, 1, 2));
 }
 

@@ -56,7 +56,8 @@ protected:
 
     /// The coins and the run's chapter; 0 for what is missing.
     static std::pair<int, int> Local() {
-        return {Files().Defaults().LoadOr("Money", 0), Files().File(SaveManager::SaveDataFileName).LoadOr("Chapter", 0)};
+        return {Files().Defaults().LoadOr("Money", 0),
+                Files().File(SaveManager::SaveDataFileName).LoadOr("Chapter", 0)};
     }
 
     static Bytes Copy(int money, std::optional<Bytes> run = {}) {
@@ -165,7 +166,8 @@ TEST_F(SocialTest, TheOlderBackupMigratesOnce) {
     ReachMenu("phone");
     EXPECT_EQ(Local().first, 5);
 
-    for (const char* misshapen : {"[1]", "{", R"({"Hollow_Mere_2_Save": 4})", R"({"Hollow_Mere_2_Save": "?"})"}) {
+    for (const char* misshapen :
+         {"[1]", "{", R"({"Hollow_Mere_2_Save": 4})", R"({"Hollow_Mere_2_Save": "?"})"}) {
         Restart();
         PutInCloud("IS_MIGRATED", 0);
         PutInCloud(Social::kOldBackupKey, misshapen);
@@ -197,7 +199,9 @@ TEST_F(SocialTest, PlayUploadsAtIntervalsAndWhenTheGameEnds) {
 }
 
 TEST_F(SocialTest, AchievementStepsAddUpAcrossStartsAndDevices) {
-    const auto stored = [](const char* id) { return Files().File(LocalGameServices::kFileName).LoadOr(id, 0.0); };
+    const auto stored = [](const char* id) {
+        return Files().File(LocalGameServices::kFileName).LoadOr(id, 0.0);
+    };
     Launch("phone");
     SocialAchievements::OpenAchievement("postman");
     RunFor(2.5f);

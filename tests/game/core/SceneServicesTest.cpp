@@ -80,7 +80,8 @@ TEST_F(SceneServices, OnlyRealTimeTimersRunWhileTimeIsHeld) {
 }
 
 TEST_F(SceneServices, TheStoredDifficultyDecidesAndAnUnknownOneIsMedium) {
-    for (const auto& [name, damage, flare] : {std::tuple{"Hard", 1.5f, false}, {"Easy", 0.5f, true}, {"hard", 1.0f, true}}) {
+    for (const auto& [name, damage, flare] :
+         {std::tuple{"Hard", 1.5f, false}, {"Easy", 0.5f, true}, {"hard", 1.0f, true}}) {
         RestartOn();
         Files().Defaults().Save("Difficulty", name);
         LoadScene("scene Test: [{name: Flare, Flare: {}}, {name: Manager, DifficultyManager: {}}]");
@@ -92,8 +93,10 @@ TEST_F(SceneServices, TheStoredDifficultyDecidesAndAnUnknownOneIsMedium) {
 
 TEST_F(SceneServices, PlayTimeIsRoundedToTheMillisecondAndDropsWholeDays) {
     LoadScene("scene Test: [{name: Run, Statistics: {uniqueKey: run}}]");
-    for (const auto& [seconds, text] :
-         {std::pair{3725.4, "01:02:05"}, {59.9996, "00:01:00"}, {90000.0, "01:00:00"}, {-1e300, "00:00:00"}}) {
+    for (const auto& [seconds, text] : {std::pair{3725.4, "01:02:05"},
+                                        {59.9996, "00:01:00"},
+                                        {90000.0, "01:00:00"},
+                                        {-1e300, "00:00:00"}}) {
         const SaveSettings settings;
         settings.Save("runElapsedTime", seconds);
         Statistics::Instance()->OnLoad("", settings);

@@ -13,7 +13,8 @@ CameraShakeManager* CameraShakeManager::Instance() {
 
 void CameraShakeManager::OnCreate() {
     for (const SceneObject* root : Use<World>().Roots()) {
-        for (auto* receiver : root->GetAllInChildren<hm::StressReceiver>()) StressReceiver.emplace_back(receiver);
+        for (auto* receiver : root->GetAllInChildren<hm::StressReceiver>())
+            StressReceiver.emplace_back(receiver);
     }
 }
 

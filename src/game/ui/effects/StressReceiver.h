@@ -1,11 +1,11 @@
 #pragma once
 
-#include platform/scene/Component.h
+#include platform / scene / Component.h
 
 namespace hm {
 
-/// Shakes its object by a trauma that falls from at most 1 to 0 in a second of game time. Only the change of the
-/// offset is applied, so other motion of the object stays in effect.
+/// Shakes its object by a trauma that falls from at most 1 to 0 in a second of game time. Only the change of
+/// the offset is applied, so other motion of the object stays in effect.
 class StressReceiver final : public Component {
 public:
     static void Describe(Type<StressReceiver>& type);
@@ -20,7 +20,7 @@ private:
 
     float _trauma = 0;
     float TraumaExponent = 1;
-    Vec3 MaximumAngularShake{5};         ///< Degrees.
+    Vec3 MaximumAngularShake{5};          ///< Degrees.
     Vec3 MaximumTranslationShake{0.75f};  ///< Metres.
     Vec3 _lastPosition{0};
     Vec3 _lastRotation{0};
