@@ -162,7 +162,7 @@ Routine SaveManager::StartSave() {
     co_await SaveSpawned(settings);
     co_await Walk(SaveList::Characters, &IBaseSaver::OnSave, settings);
     co_await NextFrame();
-    if (auto* quests = Single<QuestRecorder>()) settings.Save(kQuestsKey, quests->RecordQuests());
+    if (auto* quests = FindFirst<QuestRecorder>()) settings.Save(kQuestsKey, quests->RecordQuests());
     co_await NextFrame();
     co_await Walk(SaveList::Ends, &IBaseSaver::OnSave, settings);
     co_await LateSavers(settings);
@@ -200,7 +200,7 @@ Routine SaveManager::StartLoad() {
     co_await Walk(SaveList::Characters, &IBaseSaver::OnLoad, settings);
     co_await NextFrame();
     std::string questState;
-    if (auto* quests = Single<QuestRecorder>(); quests && settings.Load(kQuestsKey, questState)) {
+    if (auto* quests = FindFirst<QuestRecorder>(); quests && settings.Load(kQuestsKey, questState)) {
         quests->ApplyQuests(questState);
     }
     co_await NextFrame();
