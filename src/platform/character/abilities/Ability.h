@@ -22,6 +22,8 @@ public:
     static void Describe(Type<Ability>& type);
 
     bool IsActive() const { return active; }
+    /// Whether it last reported that it can start.
+    bool IsOffered() const { return messageShown; }
     /// Its place among the character's abilities; a lower one comes first.
     int Index() const;
     /// The state that the character is in while the ability is active; may be empty.

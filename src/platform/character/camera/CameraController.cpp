@@ -123,7 +123,7 @@ Vec3 CameraController::Reach(Vec3 from, Vec3 to, float clearance) const {
     // Stopping just short leaves the next cast a start that touches nothing.
     constexpr float kShort = 0.01f;
     const auto hit = Use<Physics>().SphereCast(from, clearance, to - from, distance(from, to) + kShort,
-                                               {.except = character, .as = locomotion->Obstacles().as});
+                                               locomotion->Obstacles());
     return hit ? MoveTowards(from, to, std::max(hit->distance - kShort, 0.0f)) : to;
 }
 

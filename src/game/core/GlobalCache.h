@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace hm {
+
+class Camera;
+class InventoryBridge;
+class ItemCategory;
+
+/// The game scene's locator: the camera, the player's bodies and the inventory's parts, without a search.
+class GlobalCache final : public Component {
+public:
+    /// Others read the current character while they are created.
+    static constexpr bool kGoesFirst = true;
+    static void Describe(Type<GlobalCache>& type);
+
+    /// Null in a scene without one.
+    static GlobalCache* Instance();
+
+    Camera* MainCamera() const { return mainCamera; }
+    const ItemCategory* EquippableCategory() const { return equippableCategory; }
+    hm::InventoryBridge* InventoryBridge() const { return inventoryBridge; }
+    SceneObject* HumanCharacter() const { return humanCharacter; }
+    /// The body that the camera follows.
+    SceneObject* CurrentCharacter() const { return currentCharacter; }
+
+    void OnAttachCharacter(SceneObject* character);
+    void OnCreate() override;
+
+private:
+    Ref<Camera> mainCamera;
+    const ItemCategory* equippableCategory = nullptr;
+    Ref<hm::InventoryBridge> inventoryBridge;
+    Ref<SceneObject> humanCharacter;
+    Ref<SceneObject> currentCharacter;
+};
+
+}  // namespace hm

@@ -1,0 +1,86 @@
+#include "autoplay/Steering.h"
+
+#include "autoplay/Words.h"
+#include "platform/character/camera/CameraController.h"
+#include "platform/character/locomotion/CharacterLocomotion.h"
+
+namespace hm::autoplay {
+namespace {
+
+constexpr float kPatience = 3;
+constexpr float kAimTolerance = 0.3f;
+constexpr float kSteepestAim = 84;
+/// The player walks only while facing the goal about this well, in degrees.
+constexpr float kWalkingAim = 25;
+/// How long a body glides on after the key is lifted, in seconds at its full speed.
+constexpr float kGlide = 0.09f;
+constexpr float kProgress = 0.05f;
+
+/// A hand on the mouse, which learns from its first small move how far the view turns.
+class Mouse {
+public:
+    /// Runs one frame with a move towards the look angles `wanted`; returns the degrees that were missing.
+    float Turn(Player& player, Vec2 wanted) {
+        const Vec2 before = CurrentBody().LookAngles();
+        const Vec2 missing(DeltaAngle(before.y, wanted.y), before.x - wanted.x);
+        const Vec2 counts = degreesPerCount > 0 ? missing / degreesPerCount : Vec2(missing.x < 0 ? -1 : 1, 0);
+        Input& input = Use<Input>();
+        if (input.MouseCaptured()) input.FeedMouseMotion(input.MousePosition(), counts);
+        player.Step();
+        if (degreesPerCount == 0)
+            degreesPerCount = std::abs(DeltaAngle(before.y, CurrentBody().LookAngles().y));
+        return length(missing);
+    }
+
+private:
+    float degreesPerCount = 0;
+};
+
+Vec2 AnglesTo(Vec3 point) {
+    const Vec3 way = point - CurrentBody().Eye();
+    return {clamp(-degrees(std::atan2(way.y, length(Flat(way)))), -kSteepestAim, kSteepestAim), YawOf(way)};
+}
+
+}  // namespace
+
+CharacterLocomotion& CurrentBody() {
+    const CameraController* camera = CameraController::Main();
+    auto* body = camera && camera->Character() ? camera->Character()->Get<CharacterLocomotion>() : nullptr;
+    if (!body) Fail("the camera follows nobody");
+    return *body;
+}
+
+void LookAtPoint(Player& player, Vec3 point) {
+    Mouse mouse;
+    for (float spent = 0; mouse.Turn(player, AnglesTo(point)) > kAimTolerance;
+         spent += player.FrameSeconds()) {
+        if (spent > kPatience) Fail("the player cannot look around");
+    }
+}
+
+void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived) {
+    const auto way = [&] { return Flat(goal - CurrentBody().Object().Position()); };
+    const Key forward = *KeyNamed("W");
+    Mouse mouse;
+    bool walking = false;
+    float nearest = length(way());
+    float stalled = 0;
+    while (stalled < kPatience && !(arrived && arrived())) {
+        const float speed = length(Flat(CurrentBody().Velocity()));
+        if (length(way()) - speed * (kGlide + player.FrameSeconds() / 2) <= near) break;
+        const bool facing = std::abs(DeltaAngle(CurrentBody().LookAngles().y, YawOf(way()))) < kWalkingAim;
+        if (facing != walking) Use<Input>().FeedKey(forward, walking = facing);
+        mouse.Turn(player, {0, YawOf(way())});
+        stalled += player.FrameSeconds();
+        if (length(way()) < nearest - kProgress) {
+            nearest = length(way());
+            stalled = 0;
+        }
+    }
+    if (walking) Use<Input>().FeedKey(forward, false);
+    if (stalled < kPatience) return;
+    const Vec3 at = CurrentBody().Object().Position();
+    Fail("the player is stuck at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z, length(way()));
+}
+
+}  // namespace hm::autoplay
