@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/Build.h"
+
 namespace hm {
 
 CommandLine::CommandLine(std::string programName, std::string usageText, std::string purposeText)
@@ -37,7 +39,7 @@ std::vector<std::string> CommandLine::Parse(int argc, char** argv, size_t least,
         const std::string word = argv[i];
         if (word == "--help") ShowHelp();
         if (word == "--version") {
-            fmt::print("Hollowmere {}\n", HOLLOWMERE_VERSION);
+            fmt::print("Hollowmere {}\n", BuildVersion());
             std::exit(0);
         }
         if (!word.starts_with("-")) {

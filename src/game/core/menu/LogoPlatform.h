@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/widgets/Sprite.h"
+#include "platform/scene/Component.h"
+
+namespace hm {
+
+class Image;
+
+/// Shows the logo of the platform that the game runs on.
+class LogoPlatform final : public Component {
+public:
+static void Describe(Type<LogoPlatform>& type);
+
+void OnCreate() override;
+
+private:
+Sprite androidLogo;
+Sprite iosLogo;
+Ref<Image> logoImage;
+};
+
+}  // namespace hm
