@@ -75,7 +75,8 @@ SdlWindow::SdlWindow(const Options& options)
       window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
-    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    // The target frame rate alone sets the pace.
+    SDL_GL_SetSwapInterval(0);
     device = std::make_unique<GlesDevice>();
 }
 

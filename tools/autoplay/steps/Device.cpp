@@ -1,5 +1,6 @@
 #include "autoplay/Player.h"
 #include "autoplay/Vocabulary.h"
+#include "platform/localisation/Localisation.h"
 #include "platform/render/Screen.h"
 
 namespace hm::autoplay {
@@ -54,7 +55,13 @@ const Verb kScreen("screen", [](Player& player, Words& words) {
     player.Step();
 });
 
-const Verb kScreenshot("screenshot", [](Player& player, Words& words) { player.Screenshot(words.Text()); });
+const Verb kScreenshot("screenshot", [](Player& player, Words& words) {
+    std::string name = words.Text();
+    if (words.Take("labelled"))
+        name +=
+            fmt::format("-{}x{}-{}", Use<Screen>().width, Use<Screen>().height, Localisation::LanguageCode());
+    player.Screenshot(name);
+});
 
 const Verb kRestart("restart", [](Player& player, Words& words) {
     if (words.Take("on")) player.options.game.profile = player.Scratch(words.Text());

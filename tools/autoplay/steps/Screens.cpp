@@ -3,7 +3,9 @@
 #include "autoplay/Player.h"
 #include "autoplay/Touching.h"
 #include "autoplay/Vocabulary.h"
+#include "platform/audio/Audio.h"
 #include "platform/localisation/Localisation.h"
+#include "platform/render/Quality.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -69,6 +71,10 @@ const Probe kValue("value", [](Player&, Words& words) {
 });
 const Probe kMouseCaptured("mouse-captured",
                            [](Player&, Words&) { return AsText(Use<Input>().MouseCaptured()); });
+
+const Probe kQuality("quality", [](Player&, Words&) { return AsText(Use<Quality>().Level()); });
+const Probe kMasterVolume("master-volume",
+                          [](Player&, Words&) { return AsText(Use<Audio>().ListenerVolume()); });
 
 const Probe kShows("shows", [](Player&, Words& words) {
     const std::string& term = words.Text();

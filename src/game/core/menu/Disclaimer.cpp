@@ -1,6 +1,5 @@
 #include "game/core/menu/Disclaimer.h"
 
-
 #include "platform/core/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Type.h"
@@ -15,7 +14,10 @@ constexpr std::string_view kSkipKey = "StartDisclaimer_2";
 }  // namespace
 
 void Disclaimer::Describe(Type<Disclaimer>& type) {
- type.Field("m_Loading", &Disclaimer::m_Loading).Operation("Agree", &Disclaimer::Agree).Operation("Disagree", &Disclaimer::Disagree).Operation("Toggle", &Disclaimer::Toggle);
+    type.Field("m_Loading", &Disclaimer::m_Loading)
+        .Operation("Agree", &Disclaimer::Agree)
+        .Operation("Disagree", &Disclaimer::Disagree)
+        .Operation("Toggle", &Disclaimer::Toggle);
 }
 HM_COMPONENT(Disclaimer);
 

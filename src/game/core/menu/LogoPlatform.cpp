@@ -1,6 +1,5 @@
 #include "game/core/menu/LogoPlatform.h"
 
-
 #include "platform/core/Build.h"
 #include "platform/scene/Type.h"
 #include "platform/widgets/Image.h"
@@ -8,7 +7,9 @@
 namespace hm {
 
 void LogoPlatform::Describe(Type<LogoPlatform>& type) {
- type.Field("androidLogo", &LogoPlatform::androidLogo).Field("iosLogo", &LogoPlatform::iosLogo).Field("logoImage", &LogoPlatform::logoImage);
+    type.Field("androidLogo", &LogoPlatform::androidLogo)
+        .Field("iosLogo", &LogoPlatform::iosLogo)
+        .Field("logoImage", &LogoPlatform::logoImage);
 }
 HM_COMPONENT(LogoPlatform);
 

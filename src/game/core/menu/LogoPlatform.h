@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/widgets/Sprite.h"
 
 namespace hm {
 
@@ -10,14 +10,14 @@ class Image;
 /// Shows the logo of the platform that the game runs on.
 class LogoPlatform final : public Component {
 public:
-static void Describe(Type<LogoPlatform>& type);
+    static void Describe(Type<LogoPlatform>& type);
 
-void OnCreate() override;
+    void OnCreate() override;
 
 private:
-Sprite androidLogo;
-Sprite iosLogo;
-Ref<Image> logoImage;
+    Sprite androidLogo;
+    Sprite iosLogo;
+    Ref<Image> logoImage;
 };
 
 }  // namespace hm

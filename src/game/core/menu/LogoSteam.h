@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/tween/Tween.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace hm {
 
@@ -10,21 +10,21 @@ class Widget;
 /// Now and then swells its logo and sweeps a line of light across it.
 class LogoSteam final : public Component {
 public:
-static void Describe(Type<LogoSteam>& type);
+    static void Describe(Type<LogoSteam>& type);
 
-void OnEnable() override;
-void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-Routine ShineNowAndThen();
+    Routine ShineNowAndThen();
 
-Ref<Widget> line;
-float delay = 0;  ///< Seconds added to the first wait.
-float timeToAnimation = 10;  ///< Seconds between shines.
-float duration = 0.4f;  ///< Seconds of the swelling, and again of the shrinking.
+    Ref<Widget> line;
+    float delay = 0;             ///< Seconds added to the first wait.
+    float timeToAnimation = 10;  ///< Seconds between shines.
+    float duration = 0.4f;       ///< Seconds of the swelling, and again of the shrinking.
 
-Tween swell;
-Tween sweep;
+    Tween swell;
+    Tween sweep;
 };
 
 }  // namespace hm

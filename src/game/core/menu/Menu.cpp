@@ -17,13 +17,32 @@
 namespace hm {
 namespace {
 
-constexpr std::array kDifficulties{Menu::Difficulty::Ghost, Menu::Difficulty::Easy, Menu::Difficulty::Medium, Menu::Difficulty::Hard};
+constexpr std::array kDifficulties{Menu::Difficulty::Ghost, Menu::Difficulty::Easy, Menu::Difficulty::Medium,
+                                   Menu::Difficulty::Hard};
 constexpr float kSecondsBeforeLoading = 1;
 
 }  // namespace
 
 void Menu::Describe(Type<Menu>& type) {
- type.Field("loadingScreen", &Menu::loadingScreen).Field("m_ImageProgressBar", &Menu::m_ImageProgressBar).Field("m_TextProgressBar", &Menu::m_TextProgressBar).Field("m_ButtonContinue", &Menu::m_ButtonContinue).Field("m_ButtonGhost", &Menu::m_ButtonGhost).Field("m_ButtonEasy", &Menu::m_ButtonEasy).Field("m_ButtonMedium", &Menu::m_ButtonMedium).Field("m_ButtonHard", &Menu::m_ButtonHard).Field("m_TextDifficultyDescription", &Menu::m_TextDifficultyDescription).Field("m_SelectedColor", &Menu::m_SelectedColor).Field("m_UnselectedColor", &Menu::m_UnselectedColor).Operation("SetGhostDifficulty", &Menu::SetGhostDifficulty).Operation("SetEasyDifficulty", &Menu::SetEasyDifficulty).Operation("SetMediumDifficulty", &Menu::SetMediumDifficulty).Operation("SetHardDifficulty", &Menu::SetHardDifficulty).Operation("PlayNewGame", &Menu::PlayNewGame).Operation("ContinueGame", &Menu::ContinueGame).Operation("RecheckSaved", &Menu::RecheckSaved).Operation("UpdateLanguage", &Menu::UpdateLanguage);
+    type.Field("loadingScreen", &Menu::loadingScreen)
+        .Field("m_ImageProgressBar", &Menu::m_ImageProgressBar)
+        .Field("m_TextProgressBar", &Menu::m_TextProgressBar)
+        .Field("m_ButtonContinue", &Menu::m_ButtonContinue)
+        .Field("m_ButtonGhost", &Menu::m_ButtonGhost)
+        .Field("m_ButtonEasy", &Menu::m_ButtonEasy)
+        .Field("m_ButtonMedium", &Menu::m_ButtonMedium)
+        .Field("m_ButtonHard", &Menu::m_ButtonHard)
+        .Field("m_TextDifficultyDescription", &Menu::m_TextDifficultyDescription)
+        .Field("m_SelectedColor", &Menu::m_SelectedColor)
+        .Field("m_UnselectedColor", &Menu::m_UnselectedColor)
+        .Operation("SetGhostDifficulty", &Menu::SetGhostDifficulty)
+        .Operation("SetEasyDifficulty", &Menu::SetEasyDifficulty)
+        .Operation("SetMediumDifficulty", &Menu::SetMediumDifficulty)
+        .Operation("SetHardDifficulty", &Menu::SetHardDifficulty)
+        .Operation("PlayNewGame", &Menu::PlayNewGame)
+        .Operation("ContinueGame", &Menu::ContinueGame)
+        .Operation("RecheckSaved", &Menu::RecheckSaved)
+        .Operation("UpdateLanguage", &Menu::UpdateLanguage);
 }
 HM_COMPONENT(Menu);
 
@@ -46,7 +65,8 @@ void Menu::RecheckSaved() {
 
 void Menu::UpdateLanguage() {
     if (!m_TextDifficultyDescription) return;
-    m_TextDifficultyDescription->SetText(Localisation::Translate(fmt::format("{}DifficultyDescription", NameOf(currentDifficulty))));
+    m_TextDifficultyDescription->SetText(
+        Localisation::Translate(fmt::format("{}DifficultyDescription", NameOf(currentDifficulty))));
 }
 
 void Menu::OnEnable() {
@@ -68,13 +88,15 @@ void Menu::Select(Difficulty difficulty) {
     currentDifficulty = difficulty;
     for (const Difficulty each : kDifficulties) {
         const Button* button = ButtonOf(each);
-        if (Image* image = button ? button->GetImage() : nullptr) image->color = each == difficulty ? m_SelectedColor : m_UnselectedColor;
+        if (Image* image = button ? button->GetImage() : nullptr)
+            image->color = each == difficulty ? m_SelectedColor : m_UnselectedColor;
     }
     UpdateLanguage();
 }
 
 Button* Menu::ButtonOf(Difficulty difficulty) const {
-    const std::array<Button*, kDifficulties.size()> buttons{m_ButtonGhost, m_ButtonEasy, m_ButtonMedium, m_ButtonHard};
+    const std::array<Button*, kDifficulties.size()> buttons{m_ButtonGhost, m_ButtonEasy, m_ButtonMedium,
+                                                            m_ButtonHard};
     return buttons[static_cast<size_t>(difficulty)];
 }
 

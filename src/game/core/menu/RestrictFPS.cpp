@@ -1,13 +1,12 @@
 #include "game/core/menu/RestrictFPS.h"
 
-
 #include "platform/core/Engine.h"
 #include "platform/scene/Type.h"
 
 namespace hm {
 
 void RestrictFPS::Describe(Type<RestrictFPS>& type) {
- type.Field("targetFrameRate", &RestrictFPS::targetFrameRate, Positive);
+    type.Field("targetFrameRate", &RestrictFPS::targetFrameRate, Positive);
 }
 HM_COMPONENT(RestrictFPS);
 

@@ -1,6 +1,5 @@
 #include "game/core/menu/StartGame.h"
 
-
 #include "game/QuestInfoSystem/QuestInfoSystem.h"
 #include "game/Save/SaveManager.h"
 #include "platform/audio/AudioSource.h"
@@ -18,7 +17,10 @@ constexpr float kFirstObjectiveDelay = 2;
 }  // namespace
 
 void StartGame::Describe(Type<StartGame>& type) {
- type.Field("m_ButtonCanvasGroup", &StartGame::m_ButtonCanvasGroup).Field("campfireSound", &StartGame::campfireSound).Operation("Apply", &StartGame::Apply).Operation("DisableStartScene", &StartGame::DisableStartScene);
+    type.Field("m_ButtonCanvasGroup", &StartGame::m_ButtonCanvasGroup)
+        .Field("campfireSound", &StartGame::campfireSound)
+        .Operation("Apply", &StartGame::Apply)
+        .Operation("DisableStartScene", &StartGame::DisableStartScene);
 }
 HM_COMPONENT(StartGame);
 
@@ -26,13 +28,16 @@ void StartGame::Apply() {
     Time::Release(*this);
     if (campfireSound) campfireSound->SetMuted(false);
     if (m_ParentCanvasGroup) {
-        tween::Alpha(*m_ParentCanvasGroup, 0, kFadeSeconds).RealTime().OnComplete(*this, [this] { DisableStartScene(); });
+        tween::Alpha(*m_ParentCanvasGroup, 0, kFadeSeconds).RealTime().OnComplete(*this, [this] {
+            DisableStartScene();
+        });
     }
     if (m_ButtonCanvasGroup) {
         m_ButtonCanvasGroup->interactable = false;
         m_ButtonCanvasGroup->ignoreParentGroups = false;
     }
-    if (!SaveManager::SaveExists()) QuestInfoSystem::AddToCurrentQuestInfos("Quest Info Look Around", kFirstObjectiveDelay);
+    if (!SaveManager::SaveExists())
+        QuestInfoSystem::AddToCurrentQuestInfos("Quest Info Look Around", kFirstObjectiveDelay);
 }
 
 void StartGame::OnCreate() {

@@ -1,6 +1,5 @@
 #include "game/core/menu/Version.h"
 
-
 #include "platform/core/Build.h"
 #include "platform/scene/Type.h"
 #include "platform/widgets/Text.h"

@@ -4,11 +4,10 @@
 
 namespace hm {
 
-
 /// Writes the game's version into the text on its object.
 class Version final : public Component {
 public:
-void OnCreate() override;
+    void OnCreate() override;
 };
 
 }  // namespace hm

@@ -1,6 +1,5 @@
 #include "game/core/settings/LanguageCheck.h"
 
-
 #include "game/core/settings/LanguageManager.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/scene/Type.h"
@@ -10,7 +9,7 @@
 namespace hm {
 
 void LanguageCheck::Describe(Type<LanguageCheck>& type) {
- type.Operation("SetLang", &LanguageCheck::SetLang);
+    type.Operation("SetLang", &LanguageCheck::SetLang);
 }
 HM_COMPONENT(LanguageCheck);
 

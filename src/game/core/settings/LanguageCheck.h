@@ -10,20 +10,20 @@ class Image;
 /// The check mark of a language button. The button is its parent, named like "Language: en".
 class LanguageCheck final : public Component {
 public:
-static void Describe(Type<LanguageCheck>& type);
+    static void Describe(Type<LanguageCheck>& type);
 
-void SetLang();
+    void SetLang();
 
-void OnCreate() override;
-void OnEnable() override;
-void OnStart() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
 
 private:
-void ShowMark() const;
+    void ShowMark() const;
 
-std::string languageCode;
-Ref<Image> image;
-Ref<Button> button;
+    std::string languageCode;
+    Ref<Image> image;
+    Ref<Button> button;
 };
 
 }  // namespace hm

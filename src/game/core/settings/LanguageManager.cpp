@@ -1,6 +1,5 @@
 #include "game/core/settings/LanguageManager.h"
 
-
 #include "platform/core/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/scene/Type.h"
@@ -14,7 +13,7 @@ constexpr std::string_view kLanguageKey = "LanguageCode";
 }  // namespace
 
 void LanguageManager::Describe(Type<LanguageManager>& type) {
- type.Operation("SetLang", &LanguageManager::SetLang);
+    type.Operation("SetLang", &LanguageManager::SetLang);
 }
 HM_COMPONENT(LanguageManager);
 
@@ -24,8 +23,10 @@ void LanguageManager::Choose(const std::string& code) {
 
 void LanguageManager::OnStart() {
     std::string code;
-    if (!Provided<Store>()->Defaults().Load(kLanguageKey, code) || Localisation::SetLanguageCode(code)) return;
-    if (const auto& languages = Localisation::Languages(); !languages.empty()) Localisation::SetLanguageCode(languages.front().code);
+    if (!Provided<Store>()->Defaults().Load(kLanguageKey, code) || Localisation::SetLanguageCode(code))
+        return;
+    if (const auto& languages = Localisation::Languages(); !languages.empty())
+        Localisation::SetLanguageCode(languages.front().code);
 }
 
 }  // namespace hm

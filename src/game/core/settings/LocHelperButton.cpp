@@ -1,13 +1,12 @@
 #include "game/core/settings/LocHelperButton.h"
 
-
 #include "platform/scene/Type.h"
 #include "platform/widgets/Text.h"
 
 namespace hm {
 
 void LocHelperButton::Describe(Type<LocHelperButton>& type) {
- type.Operation("ChangeText", &LocHelperButton::ChangeText);
+    type.Operation("ChangeText", &LocHelperButton::ChangeText);
 }
 HM_COMPONENT(LocHelperButton);
 

@@ -1,6 +1,5 @@
 #include "game/core/settings/QualityManager.h"
 
-
 #include "platform/core/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/render/Quality.h"
@@ -23,7 +22,13 @@ StoredFile& Settings() {
 }  // namespace
 
 void QualityManager::Describe(Type<QualityManager>& type) {
- type.Field("toggle", &QualityManager::toggle).Field("toggleVolumetricLight", &QualityManager::toggleVolumetricLight).Field("dropdown", &QualityManager::dropdown).Operation("SetQuality", &QualityManager::SetQuality).Operation("ToggleShadows", &QualityManager::ToggleShadows).Operation("ToggleVolumetricLight", &QualityManager::ToggleVolumetricLight).Operation("UpdateInfo", &QualityManager::UpdateInfo);
+    type.Field("toggle", &QualityManager::toggle)
+        .Field("toggleVolumetricLight", &QualityManager::toggleVolumetricLight)
+        .Field("dropdown", &QualityManager::dropdown)
+        .Operation("SetQuality", &QualityManager::SetQuality)
+        .Operation("ToggleShadows", &QualityManager::ToggleShadows)
+        .Operation("ToggleVolumetricLight", &QualityManager::ToggleVolumetricLight)
+        .Operation("UpdateInfo", &QualityManager::UpdateInfo);
 }
 HM_COMPONENT(QualityManager);
 

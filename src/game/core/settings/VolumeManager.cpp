@@ -1,6 +1,5 @@
 #include "game/core/settings/VolumeManager.h"
 
-
 #include "platform/audio/Audio.h"
 #include "platform/scene/Type.h"
 #include "platform/store/Store.h"
@@ -15,7 +14,10 @@ constexpr std::string_view kVolumeKey = "Volume";
 }  // namespace
 
 void VolumeManager::Describe(Type<VolumeManager>& type) {
- type.Field("sliderVolume", &VolumeManager::sliderVolume).Field("textVolumeValue", &VolumeManager::textVolumeValue).Operation("SetVolume", &VolumeManager::SetVolume).Operation("UpdateInfo", &VolumeManager::UpdateInfo);
+    type.Field("sliderVolume", &VolumeManager::sliderVolume)
+        .Field("textVolumeValue", &VolumeManager::textVolumeValue)
+        .Operation("SetVolume", &VolumeManager::SetVolume)
+        .Operation("UpdateInfo", &VolumeManager::UpdateInfo);
 }
 HM_COMPONENT(VolumeManager);
 
