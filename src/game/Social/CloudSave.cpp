@@ -12,6 +12,8 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kProgressKey = "GameProgressData";
+/// Marks settings that have been uploaded or restored. A file begun anew after damage lacks it.
+constexpr std::string_view kSharedKey = "SharedWithCloud";
 
 /// Which cloud copies are this device's own. It is a file apart, since it must not travel with the copy.
 constexpr std::string_view kOwnCopiesFile = "CloudCopies.save";
@@ -74,6 +76,7 @@ bool CloudSave::SaveToCloud() {
     const Store::Reading run = store.Read(SaveManager::SaveDataFileName);
     if (run.outcome == Store::Outcome::Damaged || run.outcome == Store::Outcome::Failed) return false;
     const bool packed = store.Defaults().Update([&](KeyedValues& settings) {
+        settings.Save(kSharedKey, true);
         settings.Delete(kProgressKey);
         if (run.outcome == Store::Outcome::Read) settings.Save(kProgressKey, store.Encode(run.values));
     });
@@ -90,7 +93,7 @@ bool CloudSave::LoadFromCloud() {
     if (!IsConnected()) return false;
     const Bytes copy = CloudCopy();
     // With its settings lost, a device has nothing newer than its own copy.
-    const bool hasSettings = !Provided<Store>()->Defaults().Values().All().empty();
+    const bool hasSettings = Provided<Store>()->Defaults().Has(kSharedKey);
     return !(hasSettings && IsOwn(FingerprintOf(copy))) && LoadFromByteArray(copy);
 }
 
@@ -104,6 +107,7 @@ bool CloudSave::LoadFromByteArray(std::span<const std::uint8_t> data) {
         if (!run) return false;
         settings->Delete(kProgressKey);
     }
+    settings->Save(kSharedKey, true);
     KeyedValues ownCopies;
     ownCopies.Save(kSettledKey, FingerprintOf(data));
     const Store::Replacement files[] = {{std::string(Store::kDefaultFileName), std::move(settings)},

@@ -122,7 +122,9 @@ TEST_F(SocialTest, UploadsThatNeverArrivedDoNotBringTheOldCopyBack) {
     EXPECT_EQ(Local(), std::pair(20, 2));
 
     std::ofstream(folder / "phone" / Store::kDefaultFileName) << "rubbish";
-    ReachMenu("phone");
+    Launch("phone");
+    Files().Defaults().Save("LanguageCode", "ru");
+    RunFor(2.5f);
     EXPECT_EQ(Local(), std::pair(10, 1)) << "with its settings lost, a device takes its own copy back";
 }
 
