@@ -16,9 +16,6 @@ FrameCost Display::RunFrame(Engine& engine, float realSeconds) {
     Use<Widgets>().Draw();
     Use<Renderer>().Draw(window.Device());
     return Use<Renderer>().LastCost();
-    Renderer& renderer = Use<Renderer>();
-    renderer.Draw(window.Device());
-    return renderer.LastCost();
 }
 
 }  // namespace hm

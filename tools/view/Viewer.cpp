@@ -96,6 +96,7 @@ void Viewer::ShowScene(const std::string& name, std::span<const std::string> pos
     if (!Scenes::LoadNow(name)) throw std::runtime_error(fmt::format("There is no scene '{}'.", name));
     Settle();
     if (poses.empty()) {
+        display.RunFrame(engine, 0);
         Use<Widgets>().Draw();
         return Save(Shoot(name, options.width, options.height), name);
     }
