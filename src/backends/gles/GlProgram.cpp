@@ -13,7 +13,7 @@ namespace {
 constexpr std::array kUniformNames{
     "toWorld",   "toClip",   "normalToWorld", "toShadow",     "eye",         "sway",        "tint",
     "tiling",    "emission", "skyLight",      "equatorLight", "groundLight", "sunLight",    "toSun",
-    "softEdges", "airColor", "moon",          "fog",          "coverage",    "lightPlaces", "lightColors"};
+    "softEdges", "air", "moon",          "fog",          "coverage",    "lights"};
 static_assert(kUniformNames.size() == std::size_t(Uniform::Count));
 
 using DriverLog = std::array<char, 1024>;
@@ -35,7 +35,7 @@ DriverLog Attach(GLuint program, GLenum stage, const std::string& source) {
 
 GlProgram::GlProgram(std::string_view defines, const char* vertexSource, const char* fragmentSource)
     : id(glCreateProgram()) {
-    const std::string head = fmt::format("#version 300 es\n{}\n", defines);
+    const std::string head = fmt::format("#version 300 es\n{}\n{}", defines, shaders::kCommon);
     const DriverLog vertexLog = Attach(id, GL_VERTEX_SHADER, head + shaders::kVertexCommon + vertexSource);
     const DriverLog fragmentLog =
         Attach(id, GL_FRAGMENT_SHADER, head + shaders::kFragmentCommon + fragmentSource);

@@ -27,12 +27,11 @@ enum class Uniform {
     SunLight,
     ToSun,
     SoftEdges,
-    AirColor,
+    Air,
     Moon,
     Fog,
     Coverage,
-    LightPlaces,
-    LightColors,
+    Lights,
     Count
 };
 
@@ -51,13 +50,10 @@ public:
     void Use() const { glUseProgram(id); }
 
     void Set(Uniform name, float value) const { glUniform1f(At(name), value); }
-    void Set(Uniform name, const Vec3& value) const { Set(name, std::span(&value, 1)); }
-    void Set(Uniform name, const Vec4& value) const { Set(name, std::span(&value, 1)); }
-    void Set(Uniform name, std::span<const Vec3> values) const {
-        glUniform3fv(At(name), GLsizei(values.size()), &values[0].x);
-    }
-    void Set(Uniform name, std::span<const Vec4> values) const {
-        glUniform4fv(At(name), GLsizei(values.size()), &values[0].x);
+    void Set(Uniform name, const Vec3& value) const { glUniform3fv(At(name), 1, &value.x); }
+    void Set(Uniform name, const Vec4& value) const { glUniform4fv(At(name), 1, &value.x); }
+    void Set(Uniform name, std::span<const glm::uvec4> values) const {
+        glUniform4uiv(At(name), GLsizei(values.size()), &values[0].x);
     }
     void Set(Uniform name, const Mat3& value) const {
         glUniformMatrix3fv(At(name), 1, GL_FALSE, &value[0].x);

@@ -20,7 +20,7 @@ namespace {
 constexpr float kForegroundDepth = 0.05f;
 
 /// Each variant is a shader to compile, so light counts are rounded up to a few steps.
-constexpr std::array kLightSteps{0, 2, 4, kMaxLightsPerDraw};
+constexpr std::array kLightSteps{0, 1, 2, 4, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite };
 
@@ -107,9 +107,9 @@ private:
     void SetAir(const GlProgram& program, Vec3 color, const Look& look) const {
         const float density = look.fogged ? 1 / std::max(plan->fogEnd - plan->fogStart, 0.01f) : 0;
         program.Set(Uniform::Eye, plan->eye);
-        program.Set(Uniform::AirColor, color);
+        program.Set(Uniform::Air, Vec4(color, plan->zenithShade));
         program.Set(Uniform::Moon, Vec4(plan->toMoon, plan->moonHaze));
-        program.Set(Uniform::Fog, Vec4(plan->fogStart, density, look.fogPiercing, plan->zenithShade));
+        program.Set(Uniform::Fog, Vec3(plan->fogStart, density, look.fogPiercing));
     }
 
     void SetLights(const GlProgram& program, const Draw& draw, std::size_t slots) const {
@@ -120,15 +120,15 @@ private:
         program.Set(Uniform::ToSun, draw.illumination.toSun);
         if (slots == 0) return;
 
-        std::array<Vec4, kMaxLightsPerDraw> places{};
-        std::array<Vec3, kMaxLightsPerDraw> colors{};
+        std::array<glm::uvec4, kMaxLightsPerDraw> packed{};
         for (int i = 0; i < draw.lightCount; ++i) {
             const PointLight& light = draw.lights[i];
-            places[i] = Vec4(light.position - plan->eye, 1 / (light.range * light.range));
-            colors[i] = light.color;
+            const Vec3 place = light.position - plan->eye;
+            packed[i] = {glm::packHalf2x16({place.x, place.y}),
+                         glm::packHalf2x16({place.z, 1 / (light.range * light.range)}),
+                         glm::packHalf2x16({light.color.x, light.color.y}), glm::packHalf2x16({light.color.z, 0})};
         }
-        program.Set(Uniform::LightPlaces, std::span(places).first(slots));
-        program.Set(Uniform::LightColors, std::span(colors).first(slots));
+        program.Set(Uniform::Lights, std::span(packed).first(slots));
     }
 
     void DrawSurface(const Draw& draw) {

@@ -1,6 +1,23 @@
 #include "backends/gles/Shaders.h"
 
+// A software renderer checks the bounds of every uniform that it reads for every pixel, which costs more than
+// all the lighting. So no fragment shader has uniforms: the vertex shader hands them on as flat values.
 namespace hm::shaders {
+
+const char* const kCommon = R"(
+precision highp float;
+precision highp int;
+
+// Sky and fog share one gradient, so that what the fog has swallowed can be culled unnoticed. `air` is its
+// colour at the horizon and its shade overhead; `moon` is a direction and the haze around it.
+vec3 Air(vec3 fromEye, vec4 air, vec4 moon) {
+    vec3 direction = normalize(fromEye);
+    float haze = max(dot(direction, moon.xyz), 0.0);
+    haze *= haze;
+    haze *= haze;
+    return air.rgb * (mix(1.0, air.w, clamp(direction.y * 1.5, 0.0, 1.0)) + moon.w * haze * haze);
+}
+)";
 
 const char* const kVertexCommon = R"(
 layout(location = 0) in vec3 position;
@@ -9,7 +26,8 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 normalAndSway;
 
 uniform mat4 toWorld, toClip;
-uniform vec3 eye;
+uniform vec3 eye, fog;
+uniform vec4 air, moon;
 uniform vec4 sway;  // The wind's push on the loosest vertex, and its phase.
 
 vec3 WorldPosition() {
@@ -21,23 +39,11 @@ vec3 WorldPosition() {
 )";
 
 const char* const kFragmentCommon = R"(
-precision highp float;
 out vec4 pixel;
 
-uniform vec3 airColor;
-uniform vec4 moon;  // Its direction, and the haze around it.
-uniform vec4 fog;   // Where it starts, 1 / its depth, how well the surface pierces it, and the zenith's shade.
-
-// Sky and fog share one gradient, so that what the fog has swallowed can be culled unnoticed.
-vec3 Air(vec3 direction) {
-    float haze = max(dot(direction, moon.xyz), 0.0);
-    haze *= haze;
-    haze *= haze;
-    return airColor * (mix(1.0, fog.w, clamp(direction.y * 1.5, 0.0, 1.0)) + moon.w * haze * haze);
-}
-
-float FogShare(float range) {
-    float depth = clamp((range - fog.x) * fog.y, 0.0, 1.0);
+// `fog` is where it starts, 1 / its depth, and how well the surface pierces it.
+float FogShare(vec3 fromEye, vec3 fog) {
+    float depth = clamp((length(fromEye) - fog.x) * fog.y, 0.0, 1.0);
     return mix(depth * (2.0 - depth), depth * depth * depth, fog.z);
 }
 
@@ -53,10 +59,14 @@ uniform mat4 toShadow;
 uniform vec4 tint, tiling;
 uniform vec3 emission, skyLight, equatorLight, groundLight, sunLight, toSun;
 uniform float softEdges;
+uniform float coverage;  // 0 adds the surface to what is behind it; 1 lays it over.
 
-out vec3 fromEye;
+out vec3 fromEye, mist;
 out vec4 shaded;
+flat out vec4 fogAndCoverage;
 #if LIGHTS > 0
+uniform uvec4 lights[LIGHTS];
+flat out uvec4 lamps[LIGHTS];
 out vec3 albedo, facing;
 #endif
 #if TEXTURED
@@ -70,6 +80,8 @@ void main() {
     vec3 world = WorldPosition();
     gl_Position = toClip * vec4(world, 1.0);
     fromEye = world - eye;
+    mist = Air(fromEye, air, moon);
+    fogAndCoverage = vec4(fog, coverage);
 
     vec3 normal = normalize(normalToWorld * normalAndSway.xyz);
     vec4 paint = color * tint;
@@ -89,6 +101,7 @@ void main() {
 #if LIGHTS > 0
     albedo = paint.rgb;
     facing = normal;
+    for (int i = 0; i < LIGHTS; ++i) lamps[i] = lights[i];
 #endif
 #if TEXTURED
     texturePoint = uv * tiling.xy + tiling.zw;
@@ -97,13 +110,12 @@ void main() {
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec3 fromEye;
+in vec3 fromEye, mist;
 in vec4 shaded;
-uniform float coverage;  // 0 adds the surface to what is behind it; 1 lays it over.
+flat in vec4 fogAndCoverage;
 #if LIGHTS > 0
 in vec3 albedo, facing;
-uniform vec4 lightPlaces[LIGHTS];  // From the eye, and 1 / range squared.
-uniform vec3 lightColors[LIGHTS];
+flat in uvec4 lamps[LIGHTS];  // Half floats: the place from the eye, 1 / range squared, and the colour.
 #endif
 #if TEXTURED
 in vec2 texturePoint;
@@ -122,24 +134,23 @@ void main() {
     surface += sunShare * max(texture(shadowMap, shadowPoint), pastEdge);
 #endif
 #if LIGHTS > 0
-    vec3 lamps = vec3(0.0);
+    vec3 lamplight = vec3(0.0);
     for (int i = 0; i < LIGHTS; ++i) {
-        vec3 toLight = lightPlaces[i].xyz - fromEye;
+        vec4 place = vec4(unpackHalf2x16(lamps[i].x), unpackHalf2x16(lamps[i].y));
+        vec3 color = vec3(unpackHalf2x16(lamps[i].z), unpackHalf2x16(lamps[i].w).x);
+        vec3 toLight = place.xyz - fromEye;
         float squared = dot(toLight, toLight) + 0.01;
-        float share = squared * lightPlaces[i].w;
-        float reach = max(1.0 - share, 0.0);
+        float reach = max(1.0 - squared * place.w, 0.0);
         // Light wraps a little way round, in place of what would bounce.
         float slant = max(dot(toLight, facing) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
-        lamps += lightColors[i] * (reach * reach * reach * slant);
+        lamplight += color * (reach * reach * reach * slant);
     }
     // Lamplight displaces the night's blue rather than bleaching with it, and levels off before it clips.
-    float strength = 1.0 / (1.0 + 0.75 * max(lamps.r, max(lamps.g, lamps.b)));
-    surface = (surface + albedo * lamps) * strength;
+    float strength = 1.0 / (1.0 + 0.68 * max(lamplight.r, max(lamplight.g, lamplight.b)));
+    surface = (surface + albedo * lamplight) * strength;
 #endif
 
-    float inverseRange = inversesqrt(dot(fromEye, fromEye));
-    float fogShare = FogShare(dot(fromEye, fromEye) * inverseRange);
-    vec3 air = Air(fromEye * inverseRange);
+    float fogShare = FogShare(fromEye, fogAndCoverage.xyz);
     float alpha = 1.0;
 #if TEXTURED
     vec4 texel = texture(picture, texturePoint);
@@ -147,9 +158,10 @@ void main() {
     alpha = texel.a;
 #endif
 #if BLENDED
-    pixel = vec4(mix(surface, air * (alpha * coverage), fogShare), alpha * coverage) * shaded.a;
+    alpha *= fogAndCoverage.w;
+    pixel = vec4(mix(surface, mist * alpha, fogShare), alpha) * shaded.a;
 #else
-    pixel = vec4(mix(surface, air, fogShare) + Dither(), 1.0);
+    pixel = vec4(mix(surface, mist, fogShare) + Dither(), 1.0);
 #endif
 }
 )";
@@ -164,7 +176,10 @@ void main() {}
 
 const char* const kSkyVertex = R"(
 out vec3 fromEye;
+flat out vec4 skyAir, skyMoon;
 void main() {
+    skyAir = air;
+    skyMoon = moon;
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0);
     vec4 world = toWorld * vec4(gl_Position.xy, 0.9, 1.0);
     fromEye = world.xyz / world.w - eye;
@@ -173,14 +188,17 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 fromEye;
-void main() { pixel = vec4(Air(normalize(fromEye)) + Dither(), 1.0); }
+flat in vec4 skyAir, skyMoon;
+void main() { pixel = vec4(Air(fromEye, skyAir, skyMoon) + Dither(), 1.0); }
 )";
 
 const char* const kSpriteVertex = R"(
 out vec4 paint;
 out vec2 texturePoint;
 out vec3 fromEye;
+flat out vec3 spriteFog;
 void main() {
+    spriteFog = fog;
     gl_Position = toClip * vec4(position, 1.0);
     paint = color;
     texturePoint = uv;
@@ -192,6 +210,7 @@ const char* const kSpriteFragment = R"(
 in vec4 paint;
 in vec2 texturePoint;
 in vec3 fromEye;
+flat in vec3 spriteFog;
 uniform sampler2D picture;
 void main() {
     pixel = vec4(paint.rgb * paint.a, paint.a);
@@ -200,7 +219,7 @@ void main() {
     pixel *= texturePoint.x < -4.0 ? vec4(1.0) : texel;
 #endif
 #if IN_WORLD
-    pixel *= 1.0 - FogShare(length(fromEye));
+    pixel *= 1.0 - FogShare(fromEye, spriteFog);
 #endif
 }
 )";

@@ -14,7 +14,8 @@ extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 
-/// Put before every shader of its stage.
+/// Put before every shader, and before every shader of one stage.
+extern const char* const kCommon;
 extern const char* const kVertexCommon;
 extern const char* const kFragmentCommon;
 

@@ -18,9 +18,9 @@ public:
 
     void OnCreate() override;
 
-    Color ambientSkyColor{0.24f, 0.31f, 0.46f};
-    Color ambientEquatorColor{0.27f, 0.32f, 0.45f};
-    Color ambientGroundColor{0.2f, 0.24f, 0.35f};
+    Color ambientSkyColor{0.27f, 0.33f, 0.46f};
+    Color ambientEquatorColor{0.35f, 0.4f, 0.53f};
+    Color ambientGroundColor{0.3f, 0.35f, 0.47f};
     Color fogColor = kNightAir;
     float fogStart = 4;         ///< In metres.
     float fogEnd = 48;          ///< Where it hides everything, in metres.

@@ -12,7 +12,8 @@ class Mesh;
 class Picture;
 class SpriteBatch;
 
-inline constexpr int kMaxLightsPerDraw = 8;
+/// Each takes one of the fifteen values that OpenGL ES 3.0 can pass from vertices to pixels.
+inline constexpr int kMaxLightsPerDraw = 6;
 
 /// The light that reaches every surface of a place.
 struct Illumination {

@@ -34,7 +34,7 @@ private:
 
     Vec3 center{0}, size{0};
     std::vector<Box> moreBoxes;
-    Color ambientColor{0.34f, 0.33f, 0.39f};
+    Color ambientColor{0.38f, 0.39f, 0.47f};
     Room room;
     bool stale = true;
 };

@@ -26,7 +26,7 @@ public:
     Tween TweenIntensity(float to, float seconds);
 
     Kind kind = Kind::Point;  ///< Read when the light is enabled.
-    Color color{1, 0.68f, 0.34f};
+    Color color{1, 0.72f, 0.38f};
     float intensity = 1;
     float range = 8;                  ///< Where a lamp's light has faded to nothing, in metres.
     Shadows shadows = Shadows::None;  ///< Only the sun casts any.

@@ -27,8 +27,8 @@ public:
 private:
     static constexpr std::array<Settings, kLevelCount> kLevels{{
         {4, 0.016f, 0.35f, 1024},
-        {8, 0.009f, 0.7f, 1536},
-        {8, 0.004f, 1.0f, 2048},
+        {6, 0.009f, 0.7f, 1536},
+        {6, 0.004f, 1.0f, 2048},
     }};
 
     int level = kDefaultLevel;

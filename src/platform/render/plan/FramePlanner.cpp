@@ -95,6 +95,7 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
         entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, range, seen, mayCast && !room})
             .draw;
     draw.foreground = placement.foreground;
+    entries.back().beyondWalls = room != viewerRoom && look.blend == Blend::Opaque;
     if (look.texture != Pattern::None) {
         Picture& texture = textures[look.texture];
         if (texture.IsEmpty()) texture = PaintPattern(look.texture);
@@ -135,7 +136,7 @@ void FramePlanner::End(FramePlan& plan) {
     for (const Entry& entry : entries) order.push_back(&entry);
     // The nearest first; ties keep the order in which they came.
     std::ranges::sort(order, {}, [](const Entry* entry) {
-        return std::tuple(entry->draw.look.drawnFirst, !entry->draw.foreground, entry->distance, entry);
+        return std::tuple(entry->draw.look.drawnFirst, !entry->draw.foreground, entry->beyondWalls, entry->distance, entry);
     });
 
     plan.shadowCasters.clear();

@@ -55,6 +55,7 @@ private:
         Draw draw;
         float distance;
         bool seen, castsShadow;
+        bool beyondWalls = false;  ///< Most likely hidden, and so cheaper to draw after the walls.
     };
 
     const Room* RoomOf(const Bounds& bounds) const;
