@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/geometry/Mesh.h"
-#include "platform/render/GraphicsDevice.h"
 #include "platform/render/SpriteBatch.h"
+#include "platform/render/TextureFigures.h"
 
 namespace hm {
 namespace {
@@ -98,11 +98,11 @@ void GlUploads::Upload(const SpriteBatch& sprites) {
     Fill(GL_ARRAY_BUFFER, spriteVertices, sprites.Vertices(), GL_STREAM_DRAW);
 }
 
-void GlUploads::EndFrame(FrameCost& cost) {
+void GlUploads::EndFrame(TextureFigures& figures) {
     if (frame > 0 && frame % kKeptFrames == 0) DropUnusedSince(frame - kKeptFrames);
     for (const auto& [picture, copy] : pictures) {
-        cost.textureBytes += copy.bytes;
-        if (copy.lastFrame == frame) cost.drawnTextureBytes += copy.bytes;
+        figures.total += copy.bytes;
+        if (copy.lastFrame == frame) figures.desired += copy.bytes;
     }
     ++frame;
 }

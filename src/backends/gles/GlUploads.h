@@ -12,7 +12,7 @@ namespace hm {
 class Mesh;
 class Picture;
 class SpriteBatch;
-struct FrameCost;
+struct TextureFigures;
 
 /// The device's copies of meshes, pictures and sprites. Addresses serve as keys only and are never followed,
 /// so an original may die at any time; its copy goes once it has been unused for a while.
@@ -33,8 +33,8 @@ public:
     void Upload(const SpriteBatch& sprites);
     void BindSprites() const { glBindVertexArray(spriteLayout); }
 
-    /// Drops what has long been unused and adds the pictures' memory to `cost`.
-    void EndFrame(FrameCost& cost);
+    /// Drops what has long been unused and adds the pictures' memory to `figures`.
+    void EndFrame(TextureFigures& figures);
 
 private:
     struct Copy {

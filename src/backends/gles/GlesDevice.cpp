@@ -73,9 +73,9 @@ public:
         glDisable(GL_DEPTH_TEST);
         DrawSprites(false);
 
-        cost.pinnedTextureBytes = std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t);
-        cost.textureBytes = cost.drawnTextureBytes = cost.pinnedTextureBytes;
-        uploads.EndFrame(cost);
+        const std::uint64_t shadowBytes = std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t);
+        cost.textures = {.supported = true, .active = true, .total = shadowBytes, .desired = shadowBytes, .notStreamed = shadowBytes};
+        uploads.EndFrame(cost.textures);
         return cost;
     }
 

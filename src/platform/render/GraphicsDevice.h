@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/render/TextureFigures.h"
 
 namespace hm {
 
@@ -10,9 +10,7 @@ struct FramePlan;
 struct FrameCost {
     int drawCalls = 0;
     int triangles = 0;
-    std::uint64_t textureBytes = 0;        ///< Of every picture that the device holds.
-    std::uint64_t drawnTextureBytes = 0;   ///< Of those that this frame used.
-    std::uint64_t pinnedTextureBytes = 0;  ///< Of what can never be dropped, such as the shadow map.
+    TextureFigures textures;
 };
 
 /// Turns plans into pixels. Pictures and meshes are uploaded when first drawn and dropped when long unused.

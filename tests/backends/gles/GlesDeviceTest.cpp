@@ -1,0 +1,87 @@
+#include "backends/sdl/SdlWindow.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "support/EngineTest.h"
+
+namespace hm {
+namespace {
+
+class GlesDeviceTest : public EngineTest {
+protected:
+    static constexpr int kSide = 64;
+
+    Pixel Drawn(int x = kSide / 2, int y = kSide / 2) {
+        Use<Screen>().width = Use<Screen>().height = kSide;
+        Use<Renderer>().Draw(window.Device());
+        return window.Device().ReadPixels(kSide, kSide).At(x, y);
+    }
+
+    SdlWindow window{{"test", kSide, kSide, true}};
+};
+
+TEST_F(GlesDeviceTest, LampsAndTheMoonLightOnlyTheirOwnSideOfAWall) {
+    LoadScene(R"(
+        scene Test:
+          - name: Eye
+            Camera: {}
+            Atmosphere: {ambientEquatorColor: "#000000", fogStart: 30}
+          - {name: Moon, rotation: [0, 45, 0], Light: {kind: Sun, color: "#0000ff"}}
+          - name: House
+            CombineOnStart: {}
+            IndoorVolume: {center: [0, 0, 3], size: 6, ambientColor: "#000000"}
+            children:
+              - {name: Walls, MeshRenderer: {model: {box: [6, 6, 0.2], places: [[0, 0, 0], [0, 0, 6]]}}}
+              - {name: Outside, position: [0, 0, -0.5], Light: {color: "#ff0000", range: 20}}
+              - {name: Inside, position: [0, 0, 0.2], Light: {color: "#00ff00", range: 20}}
+    )");
+    Step();
+    const auto shining = [&] {
+        const Pixel pixel = Drawn();
+        return std::array{pixel.r > 20, pixel.g > 20, pixel.b > 20};
+    };
+
+    Object("Eye").SetPosition({0, 0, -3});
+    EXPECT_EQ(shining(), (std::array{true, false, true}));
+    Object("Eye").SetPosition({0, 0, 3});
+    EXPECT_EQ(shining(), (std::array{false, true, false}));
+}
+
+TEST_F(GlesDeviceTest, TheForegroundCoversANearerWallAndTheOverlayCoversBoth) {
+    LoadScene(R"(
+        material Flat: {lit: false}
+        scene Test:
+          - {name: Wall, position: [0, 0, 0.3], MeshRenderer: {model: {panel: 2, material: Flat, color: "#ff0000"}}}
+          - name: Eye
+            Camera: {}
+            Foreground: {}
+            children: [{name: Axe, position: [0, 0, 1], MeshRenderer: {model: {box: 0.2, material: Flat, color: "#00ff00"}}}]
+    )");
+    EXPECT_GT(Drawn().g, 200);
+
+    Picture picture(1, 1, {0, 0, 255, 255});
+    Use<Screen>().overlay.AddRect(&picture, {{0, 0}, {40, 40}}, kWhite);
+    EXPECT_GT(Drawn().b, 200);
+    picture.Edit()[0] = {0, 255, 0, 255};
+    Use<Screen>().overlay.AddRect(&picture, {{0, 0}, {8, 8}}, kWhite);
+    EXPECT_GT(Drawn(2, 2).g, 200);
+    EXPECT_GT(Drawn(2, 2).r, 200);
+}
+
+TEST_F(GlesDeviceTest, ARoofShadesTheGroundOnlyWhileShadowsAreOn) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, position: [0, 2, 0], rotation: [90, 0, 0], Camera: {}}
+          - {name: Sun, rotation: [60, 0, 0], Light: {kind: Sun, color: "#ffffff", intensity: 0.6}}
+          - {name: Ground, MeshRenderer: {model: {disc: 20}}}
+          - {name: Roof, position: [0, 4, -2.3], MeshRenderer: {model: {box: [1, 0.2, 1]}}}
+    )");
+    const int sunny = Drawn().r;
+    Get<Light>("Sun").shadows = Light::Shadows::Hard;
+
+    EXPECT_LT(Drawn().r, sunny - 100);
+    EXPECT_NEAR(Drawn(2, 2).r, sunny, 4);
+}
+
+}  // namespace
+}  // namespace hm

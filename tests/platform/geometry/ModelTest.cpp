@@ -1,0 +1,95 @@
+#include "platform/geometry/Model.h"
+
+#include "support/EngineTest.h"
+
+namespace hm {
+namespace {
+
+using testing::HasSubstr;
+
+class ModelTest : public EngineTest {
+protected:
+    const Model& Make(const std::string& recipe) {
+        const std::string name = "M" + std::to_string(++made);
+        AddData("model " + name + ": " + recipe);
+        return *FindAsset<Model>(name);
+    }
+
+    int made = 0;
+};
+
+/// Right only for a closed surface whose faces all look outwards.
+float Volume(const TriangleList& solid) {
+    const Vec3 apex(3, 5, 7);
+    float volume = 0;
+    for (size_t i = 0; i < solid.indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return solid.positions[solid.indices[i + k]] - apex; };
+        volume += dot(corner(0), cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
+    const std::vector<std::pair<std::string, float>> cases{
+        {"{box: [1, 2, 3]}", 6},
+        {"{sphere: 2, sides: 64}", 4 * kPi / 3},
+        {"{cylinder: [2, 3, 2], sides: 64}", 3 * kPi},
+        {"{cone: [2, 3, 2], sides: 64}", kPi},
+        {"{prism: [2, 1, 4]}", 4},
+        {"{outline: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2}", 6},
+        {"{tube: [[0, 0, 0], [0, 0, 1], [0, 0, 3]], radius: 1, sides: 64}", 3 * kPi},
+        {"{wall: [6, 3, 0.5], openings: [[-2, 0, 1, 2], [1, 1, 2, 1]]}", 7},
+        {"{box: 1, at: [2, 0, 1], mirror: xz}", 4},
+        {"{parts: [{box: 1, repeat: {count: 3, step: 2}}, {box: 9, solid: false}, {box: 2, visible: false}]}", 11},
+    };
+    for (const auto& [recipe, volume] : cases) {
+        const Model& model = Make(recipe);
+        EXPECT_NEAR(Volume(model.Solid()), volume, 0.03f) << recipe;
+
+        const Mesh& mesh = model.Surfaces()[0].mesh;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]]; };
+            const Vec3 front = cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            ASSERT_GT(dot(normalize(front), corner(0).Normal()), 0.95f) << recipe;
+        }
+    }
+}
+
+TEST_F(ModelTest, AUseRecoloursANestedModelButNotItsSnow) {
+    AddData("model Shed: {colors: {walls: '#0000ff'}, box: 1, color: walls, shade: 0, snow: 30}");
+    const Model& model = Make("{model: Shed, colors: {walls: '#ff0000'}, tint: '#808080'}");
+    for (const MeshVertex& vertex : model.Surfaces()[0].mesh.vertices) {
+        EXPECT_EQ(vertex.color, (vertex.Normal().y > 0.5f ? Pixel{255, 255, 255, 255} : Pixel{128, 0, 0, 255}));
+    }
+}
+
+TEST_F(ModelTest, ScatteredCopiesStandOnTheGroundAndKeepOutOfAvoidedAreas) {
+    AddData("model Slope: {at: [0, 1, 0], heightField: {size: 40, areas: [{at: [20, 0], size: 40, blend: 0, height: 4}]}}");
+    const Model& model = Make("{box: 0.002, on: 0, ground: Slope, scatter: {count: 50, area: 30, avoid: [{size: [6, 40], blend: 0}]}}");
+
+    ASSERT_EQ(model.Solid().positions.size(), 50u * 8);
+    for (const Vec3& point : model.Solid().positions) {
+        EXPECT_GT(std::abs(point.x), 2.9f);
+        EXPECT_NEAR(point.y, point.x > 0 ? 5 : 1, 0.01f);
+    }
+}
+
+TEST_F(ModelTest, MistakesAreReportedAndNeverFatal) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{parts: [{model: M1}]}", "does not hold itself"},
+        {"{box: 1, sphere: 1}", "at most one shape"},
+        {"{box: 1, color: mauve}", "unknown color 'mauve'"},
+        {"{box: 1, material: Velvet}", "unknown material 'Velvet'"},
+        {"{tube: [[0, 0, 0]]}", "two in a lathe or tube"},
+        {"{cone: 1, sides: 0}", "from 3 sides"},
+        {"{box: 1, places: [[1]]}", "[x, y, z]"},
+        {"{heightField: {size: 9000, cell: 0.1}}", "cells"},
+    };
+    for (const auto& [recipe, message] : cases) {
+        Make(recipe).Surfaces();
+        EXPECT_THAT(DataProblems(), testing::Contains(HasSubstr(message))) << recipe;
+    }
+}
+
+}  // namespace
+}  // namespace hm

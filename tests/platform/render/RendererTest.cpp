@@ -1,0 +1,120 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/geometry/Model.h"
+#include "platform/render/MeshCombiner.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelIcon.h"
+#include "platform/render/effects/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+namespace hm {
+namespace {
+
+class RendererTest : public EngineTest {
+protected:
+    static const FramePlan& Plan() { return Use<Renderer>().Plan(); }
+
+    static int OpaqueTriangles() {
+        int triangles = 0;
+        for (const Draw* draw : Plan().opaque) triangles += int(draw->indexCount) / 3;
+        return triangles;
+    }
+};
+
+TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Thing, MeshRenderer: {model: {parts: [{box: 0.05}, {box: 2}]}}}
+    )");
+    for (const auto& [z, triangles] : {std::pair{4.0f, 24}, {30, 12}, {60, 0}, {-4, 0}}) {
+        Object("Thing").SetPosition({0, 0, z});
+        EXPECT_EQ(OpaqueTriangles(), triangles) << z;
+    }
+}
+
+TEST_F(RendererTest, CombiningMergesSceneryAndSparesWhatHasALifeOfItsOwn) {
+    LoadScene(R"(
+        model Crate: {box: 1}
+        scene Test:
+          - {name: Eye, Camera: {}, position: [5, 0, -5]}
+          - name: Town
+            CombineOnStart: {}
+            children:
+              - {name: Plain, position: [4, 0, 4], MeshRenderer: {model: Crate}}
+              - {name: Lit, position: [6, 0, 4], MeshRenderer: {model: Crate}, Light: {}}
+              - {name: Hidden, active: false, position: [5, 0, 2], MeshRenderer: {model: Crate}}
+              - name: Door
+                KeepSeparate: {}
+                children: [{name: Leaf, position: [5, 0, 6], MeshRenderer: {model: Crate}}]
+    )");
+    Step(2);
+
+    EXPECT_EQ(Plan().opaque.size(), 2u);
+    EXPECT_EQ(OpaqueTriangles(), 36);
+    EXPECT_EQ(Use<World>().FindObject("Plain"), nullptr);
+    EXPECT_NE(Use<World>().FindObject("Lit"), nullptr);
+    Object("Hidden").SetActive(true);
+    EXPECT_EQ(OpaqueTriangles(), 48);
+    Object("Door").SetActive(false);
+    EXPECT_EQ(OpaqueTriangles(), 36);
+}
+
+TEST_F(RendererTest, AnOwnMaterialChangesOneRendererOnly) {
+    LoadScene(R"(
+        model Lamp: {box: 1, material: {_EmissionColor: "#ffffff"}}
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Near, position: [0, 0, 3], MeshRenderer: {model: Lamp}}
+          - {name: Far, position: [0, 0, 6], MeshRenderer: {model: Lamp}}
+    )");
+    Get<MeshRenderer>("Near").OwnMaterial(0).SetEmitting(false);
+
+    EXPECT_FALSE(Get<MeshRenderer>("Near").OwnMaterial(0).IsEmitting());
+    EXPECT_EQ(Plan().opaque.at(0)->look.emission, Vec3(0));
+    EXPECT_EQ(Plan().opaque.at(1)->look.emission, Vec3(1));
+}
+
+TEST_F(RendererTest, SnowFallsAllRoundAHouseButNotInIt) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}, position: [0, 0, -20]}
+          - {name: House, IndoorVolume: {size: 6}}
+          - {name: Snow, ParticleSystem: {material: {blend: Transparent}, weather: 2000, box: 12, size: 0.01, velocity: [0, -1, 0]}}
+    )");
+    RunFor(2);
+
+    const Mesh& flakes = *Plan().blended.at(0)->mesh;
+    EXPECT_GT(flakes.vertices.size(), 2000u);
+    for (const MeshVertex& vertex : flakes.vertices) {
+        ASSERT_FALSE((Bounds{Vec3(-2.9f), Vec3(2.9f)}.Contains(vertex.position)));
+    }
+}
+
+TEST_F(RendererTest, ParticlesFollowTheSimulationSpeedAndOutliveAStop) {
+    LoadScene("scene Test: [{name: Fire, ParticleSystem: {rate: 10, lifetime: 2, simulationSpeed: 0.5}}]");
+    auto& fire = Get<ParticleSystem>("Fire");
+    RunFor(1.9f);
+    EXPECT_EQ(fire.LivingCount(), 10);
+    fire.Stop();
+    RunFor(1);
+    EXPECT_EQ(fire.LivingCount(), 10);
+    RunFor(3.1f);
+    EXPECT_EQ(fire.LivingCount(), 0);
+}
+
+TEST_F(RendererTest, AnIconShowsTheModelUprightAndFitted) {
+    AddData(R"(
+        model Buoy:
+          icon: 0
+          parts: [{box: 0.01, at: [5, 0.01, 0], color: "#ff0000"}, {box: 0.01, at: [5, 0, 0], color: "#0000ff"}]
+    )");
+    const Picture icon = PaintModelIcon(*FindAsset<Model>("Buoy"), 40);
+
+    EXPECT_GT(icon.At(20, 4).r, 150);
+    EXPECT_GT(icon.At(20, 35).b, 150);
+    EXPECT_EQ(icon.At(4, 20).a, 0);
+}
+
+}  // namespace
+}  // namespace hm
