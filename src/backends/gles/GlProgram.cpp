@@ -10,10 +10,10 @@
 namespace hm {
 namespace {
 
-constexpr std::array kUniformNames{
-    "toWorld",   "toClip",   "normalToWorld", "toShadow",     "eye",         "sway",        "tint",
-    "tiling",    "emission", "skyLight",      "equatorLight", "groundLight", "sunLight",    "toSun",
-    "softEdges", "air", "moon",          "fog",          "coverage",    "lights"};
+constexpr std::array kUniformNames{"toWorld",      "toClip",      "normalToWorld", "toShadow", "eye",
+                                   "sway",         "tint",        "tiling",        "emission", "skyLight",
+                                   "equatorLight", "groundLight", "sunLight",      "toSun",    "softEdges",
+                                   "air",          "moon",        "fog",           "coverage", "lights"};
 static_assert(kUniformNames.size() == std::size_t(Uniform::Count));
 
 using DriverLog = std::array<char, 1024>;

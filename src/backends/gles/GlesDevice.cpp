@@ -73,8 +73,13 @@ public:
         glDisable(GL_DEPTH_TEST);
         DrawSprites(false);
 
-        const std::uint64_t shadowBytes = std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t);
-        cost.textures = {.supported = true, .active = true, .total = shadowBytes, .desired = shadowBytes, .notStreamed = shadowBytes};
+        const std::uint64_t shadowBytes =
+            std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t);
+        cost.textures = {.supported = true,
+                         .active = true,
+                         .total = shadowBytes,
+                         .desired = shadowBytes,
+                         .notStreamed = shadowBytes};
         uploads.EndFrame(cost.textures);
         return cost;
     }
@@ -126,7 +131,8 @@ private:
             const Vec3 place = light.position - plan->eye;
             packed[i] = {glm::packHalf2x16({place.x, place.y}),
                          glm::packHalf2x16({place.z, 1 / (light.range * light.range)}),
-                         glm::packHalf2x16({light.color.x, light.color.y}), glm::packHalf2x16({light.color.z, 0})};
+                         glm::packHalf2x16({light.color.x, light.color.y}),
+                         glm::packHalf2x16({light.color.z, 0})};
         }
         program.Set(Uniform::Lights, std::span(packed).first(slots));
     }

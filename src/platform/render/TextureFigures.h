@@ -4,8 +4,8 @@
 
 namespace hm {
 
-/// How a device uses its texture memory, in bytes. It streams whole pictures: each is uploaded when it is first
-/// drawn and dropped when it has long been unused.
+/// How a device uses its texture memory, in bytes. It streams whole pictures: each is uploaded when it is
+/// first drawn and dropped when it has long been unused.
 struct TextureFigures {
     bool supported = false, active = false;  ///< Neither holds without a device.
     bool discardsUnusedLevels = false;

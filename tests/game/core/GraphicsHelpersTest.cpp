@@ -43,7 +43,8 @@ TEST_F(GraphicsHelpersTest, StoredSettingsReachTheSceneAndTheTopLevelKeepsClouds
 
 TEST(TextureSummary, RemembersTheHighestNeedAndAdvisesOnTheBudget) {
     ShowTextureStreamingSummary summary;
-    TextureFigures figures{.supported = true, .active = true, .budgetMebibytes = 10, .total = 20 << 20, .desired = 12 << 20};
+    TextureFigures figures{
+        .supported = true, .active = true, .budgetMebibytes = 10, .total = 20 << 20, .desired = 12 << 20};
     EXPECT_THAT(summary.Summarise(figures), HasSubstr("Raise the budget above 12.0M"));
 
     figures.desired = 3 << 19;

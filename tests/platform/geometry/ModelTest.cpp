@@ -40,7 +40,8 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
         {"{tube: [[0, 0, 0], [0, 0, 1], [0, 0, 3]], radius: 1, sides: 64}", 3 * kPi},
         {"{wall: [6, 3, 0.5], openings: [[-2, 0, 1, 2], [1, 1, 2, 1]]}", 7},
         {"{box: 1, at: [2, 0, 1], mirror: xz}", 4},
-        {"{parts: [{box: 1, repeat: {count: 3, step: 2}}, {box: 9, solid: false}, {box: 2, visible: false}]}", 11},
+        {"{parts: [{box: 1, repeat: {count: 3, step: 2}}, {box: 9, solid: false}, {box: 2, visible: false}]}",
+         11},
     };
     for (const auto& [recipe, volume] : cases) {
         const Model& model = Make(recipe);
@@ -49,7 +50,8 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
         const Mesh& mesh = model.Surfaces()[0].mesh;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]]; };
-            const Vec3 front = cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 front =
+                cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             ASSERT_GT(dot(normalize(front), corner(0).Normal()), 0.95f) << recipe;
         }
     }
@@ -59,13 +61,18 @@ TEST_F(ModelTest, AUseRecoloursANestedModelButNotItsSnow) {
     AddData("model Shed: {colors: {walls: '#0000ff'}, box: 1, color: walls, shade: 0, snow: 30}");
     const Model& model = Make("{model: Shed, colors: {walls: '#ff0000'}, tint: '#808080'}");
     for (const MeshVertex& vertex : model.Surfaces()[0].mesh.vertices) {
-        EXPECT_EQ(vertex.color, (vertex.Normal().y > 0.5f ? Pixel{255, 255, 255, 255} : Pixel{128, 0, 0, 255}));
+        EXPECT_EQ(vertex.color,
+                  (vertex.Normal().y > 0.5f ? Pixel{255, 255, 255, 255} : Pixel{128, 0, 0, 255}));
     }
 }
 
 TEST_F(ModelTest, ScatteredCopiesStandOnTheGroundAndKeepOutOfAvoidedAreas) {
-    AddData("model Slope: {at: [0, 1, 0], heightField: {size: 40, areas: [{at: [20, 0], size: 40, blend: 0, height: 4}]}}");
-    const Model& model = Make("{box: 0.002, on: 0, ground: Slope, scatter: {count: 50, area: 30, avoid: [{size: [6, 40], blend: 0}]}}");
+    AddData(
+        "model Slope: {at: [0, 1, 0], heightField: {size: 40, areas: [{at: [20, 0], size: 40, blend: 0, "
+        "height: 4}]}}");
+    const Model& model = Make(
+        "{box: 0.002, on: 0, ground: Slope, scatter: {count: 50, area: 30, avoid: [{size: [6, 40], blend: "
+        "0}]}}");
 
     ASSERT_EQ(model.Solid().positions.size(), 50u * 8);
     for (const Vec3& point : model.Solid().positions) {

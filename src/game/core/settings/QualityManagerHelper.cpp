@@ -26,7 +26,8 @@ void QualityManagerHelper::OnEnable() {
 
 void QualityManagerHelper::Apply() {
     if (directionalLight) {
-        directionalLight->shadows = QualityManager::StoredShadows() ? Light::Shadows::Hard : Light::Shadows::None;
+        directionalLight->shadows =
+            QualityManager::StoredShadows() ? Light::Shadows::Hard : Light::Shadows::None;
     }
     const std::optional<int> level = QualityManager::StoredLevel();
     if (level != kLowLevel && level != kMediumLevel) return;

@@ -53,7 +53,8 @@ std::string ShowTextureStreamingSummary::Summarise(const TextureFigures& figures
     lines += fmt::format("Using {}% of the {} budget.", use, HumanReadableSize(budget));
 
     if (highest > budget) {
-        lines += fmt::format("\nThe highest need was {} over the budget.", HumanReadableSize(highest - budget));
+        lines +=
+            fmt::format("\nThe highest need was {} over the budget.", HumanReadableSize(highest - budget));
     } else {
         lines += fmt::format("\nStreaming saves at least {}: the highest need was {}% of all textures.",
                              HumanReadableSize(figures.total - std::min(highest, figures.total)),

@@ -136,7 +136,8 @@ void FramePlanner::End(FramePlan& plan) {
     for (const Entry& entry : entries) order.push_back(&entry);
     // The nearest first; ties keep the order in which they came.
     std::ranges::sort(order, {}, [](const Entry* entry) {
-        return std::tuple(entry->draw.look.drawnFirst, !entry->draw.foreground, entry->beyondWalls, entry->distance, entry);
+        return std::tuple(entry->draw.look.drawnFirst, !entry->draw.foreground, entry->beyondWalls,
+                          entry->distance, entry);
     });
 
     plan.shadowCasters.clear();
