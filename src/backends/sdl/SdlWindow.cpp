@@ -55,8 +55,12 @@ SdlWindow::Video::Video(bool offscreen) {
     KeepFreedMemory();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Wayland cannot work without this folder, and its library would print a complaint of its own.
+    if (!driverWasChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) Fail("There is no display to open a window on");
 
     // With no display the library falls back to drawing into memory, where nobody could see the game.
