@@ -110,9 +110,9 @@ Routine Menu::LoadGame() {
     while (load) {
         const float share = Clamp01(load->progress / Scenes::Loading::kBuilt);
         ShowProgress(share, fmt::format("{:.0f}%", share * 100));
-        // The new scene waits for this, or its own first tweens would be killed too.
-        if (share >= 1 && !std::exchange(tweensKilled, true)) tween::KillAll();
+        // The new scene waits a frame: the full bar is seen, and its own first tweens are spared.
         load->allowActivation = tweensKilled;
+        if (share >= 1 && !std::exchange(tweensKilled, true)) tween::KillAll();
         co_await NextFrame();
     }
 }

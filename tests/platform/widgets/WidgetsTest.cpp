@@ -1,0 +1,268 @@
+#include "platform/widgets/Widgets.h"
+
+#include "app/Folders.h"
+#include "backends/freetype/FreeTypeGlyphs.h"
+#include "backends/sdl/SdlSvgRasteriser.h"
+#include "platform/content/Library.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/LayoutAudit.h"
+#include "platform/widgets/PointerArea.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TweenAnimation.h"
+#include "platform/widgets/WidgetTweens.h"
+#include "platform/widgets/touch/TouchButton.h"
+#include "support/EngineTest.h"
+
+namespace hm {
+namespace {
+
+using enum FingerEvent::Phase;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WidgetsTest : public EngineTest {
+protected:
+    WidgetsTest() {
+        Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
+        Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
+        Use<Library>().folder = InstallFolder() / "data";
+        screen.width = 1920;
+        screen.height = 1080;
+    }
+
+    /// `widgets` are the children of a screen canvas, separated by commas.
+    void Show(const std::string& widgets) {
+        LoadScene("scene Test: [{name: Screen, Canvas: {}, children: [" + widgets + "]}]");
+        Step();
+    }
+    void Touch(FingerEvent::Phase phase, Vec2 position, FingerId finger = 0) {
+        input.FeedFinger({phase, finger, position});
+        Step();
+    }
+    void Drag(Vec2 from, Vec2 to) {
+        Touch(Down, from);
+        Touch(Move, to);
+        Touch(Up, to);
+    }
+    void Tap(Vec2 position) { Drag(position, position); }
+    void CountClicks(std::string_view button) {
+        Get<Button>(button).AddClickListener(Object(button), [this] { ++clicks; });
+    }
+    static Rect RectOf(std::string_view name) { return Widget::Of(Object(name)).ScreenRect(); }
+    static Vec2 CentreOf(std::string_view name) { return RectOf(name).Center(); }
+
+    Screen& screen = Use<Screen>();
+    Input& input = Use<Input>();
+    int clicks = 0;
+};
+
+TEST_F(WidgetsTest, AnchorsHoldOnTabletsAndLongPhones) {
+    Show(R"({name: Corner, Widget: {anchor: TopRight, at: [-20, -40], size: [200, 100]}},
+            {name: Band, active: false, Widget: {anchor: Bottom, size: [0, 100], margin: [40, 20]}})");
+    screen.width = 960;
+    screen.height = 720;
+    EXPECT_EQ(RectOf("Corner"), (Rect{{850, 650}, {950, 700}}));
+    EXPECT_EQ(RectOf("Band"), (Rect{{20, 10}, {940, 60}}));
+    screen.width = 2520;
+    screen.height = 1080;
+    EXPECT_EQ(RectOf("Corner"), (Rect{{2300, 940}, {2500, 1040}}));
+    EXPECT_EQ(RectOf("Band"), (Rect{{40, 20}, {2480, 120}}));
+}
+
+TEST_F(WidgetsTest, LayoutsShareRoomAndGrowWithTheirText) {
+    Show(R"({Widget: {anchor: BottomLeft, size: [1000, 50]}, Stack: {direction: Right, spacing: 10}, children: [
+                {Widget: {size: [180, 0]}}, {active: false}, {name: First}, {name: Second}]},
+            {Widget: {anchor: TopLeft, size: [250, 0]}, Grid: {cell: 100, align: TopLeft}, children: [{}, {}, {name: Third}]},
+            {name: Box, Widget: {size: [400, 0], fit: Height}, Stack: {padding: 20}, children: [
+                {name: Words, Widget: {fit: Height}, Text: {text: Snow, size: 40, lineHeight: 1}}]})");
+    EXPECT_EQ(RectOf("First"), (Rect{{190, 0}, {590, 50}}));
+    EXPECT_EQ(RectOf("Second"), (Rect{{600, 0}, {1000, 50}}));
+    EXPECT_EQ(RectOf("Third"), (Rect{{0, 880}, {100, 980}}));
+    EXPECT_EQ(RectOf("Box").Size(), Vec2(400, 80));
+    Get<Text>("Words").SetText("Снеговики смотрят и слушают");
+    EXPECT_EQ(Get<Text>("Words").PreferredHeight(), 80);
+    EXPECT_EQ(RectOf("Box").Size(), Vec2(400, 120));
+}
+
+TEST_F(WidgetsTest, AButtonClicksOnlyWhenNothingStandsInTheWay) {
+    Show(R"({name: Page, Canvas: {}, CanvasGroup: {}, children: [{name: Go, Widget: {size: 200}, Button: {}}]},
+            {name: Shade, active: false, Image: {blocksTouches: true}})");
+    CountClicks("Go");
+    const Vec2 centre = CentreOf("Go");
+    auto& group = Get<CanvasGroup>("Page");
+    const std::function<void(bool)> obstacles[] = {
+        [&](bool on) { Object("Shade").SetActive(on); },
+        [&](bool on) { Get<Canvas>("Page").SetEnabled(!on); },
+        [&](bool on) { Get<Button>("Go").SetInteractable(!on); },
+        [&](bool on) { group.interactable = !on; },
+        [&](bool on) { group.blocksTouches = !on; },
+        [&](bool on) { group.alpha = on ? 0 : 1; },
+        [&](bool on) { Object("Go").SetLocalScale(Vec3(on ? 0 : 1)); },
+    };
+    for (const auto& obstacle : obstacles) {
+        clicks = 0;
+        for (const bool on : {true, false}) {
+            obstacle(on);
+            Tap(centre);
+            EXPECT_EQ(Use<Widgets>().IsReachable(Get<Widget>("Go")), !on) << &obstacle - obstacles;
+            EXPECT_EQ(clicks, on ? 0 : 1) << &obstacle - obstacles;
+        }
+    }
+    clicks = 0;
+    Drag(centre, centre + 300.0f);
+    Touch(Down, centre);
+    Touch(Cancel, centre);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetsTest, DraggingAButtonInAListScrollsInsteadOfClicking) {
+    Show(R"({Widget: {size: 400}, ScrollView: {content: Rows}, children: [
+              {name: Rows, Widget: {fit: Height}, Stack: {}, children: [
+                {name: First, Widget: {size: [0, 500]}, Button: {}}, {name: Last, Widget: {size: [0, 100]}, Button: {}}]}]})");
+    CountClicks("First");
+    CountClicks("Last");
+    Tap(CentreOf("Last"));
+    Drag({960, 400}, {960, 720});
+    EXPECT_EQ(clicks, 0);
+    RunFor(1);
+    EXPECT_EQ(RectOf("Last").min.y, 340);
+    Tap(CentreOf("Last"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, ADragEndsOnceAndDropsOnlyWhenLiftedOnAnother) {
+    Show(R"({name: From, Widget: {at: [-300, 0], size: 100}, PointerArea: {draggable: true}},
+            {name: To, Widget: {size: 100}, PointerArea: {}})");
+    std::vector<std::string> heard;
+    Get<PointerArea>("From").tapped.Subscribe(Object("From"), [&] { heard.push_back("tap"); });
+    Get<PointerArea>("From").dragEnded.Subscribe(Object("From"), [&](PointerArea* on) { heard.push_back(on ? "dropped" : "lost"); });
+    Get<PointerArea>("To").received.Subscribe(Object("To"), [&](PointerArea&) { heard.push_back("received"); });
+    Tap(CentreOf("From"));
+    Drag(CentreOf("From"), CentreOf("To"));
+    Touch(Down, CentreOf("From"));
+    Touch(Move, CentreOf("To"));
+    Object("From").SetActive(false);
+    Touch(Up, CentreOf("To"));
+    EXPECT_THAT(heard, ElementsAre("tap", "received", "dropped", "lost"));
+}
+
+TEST_F(WidgetsTest, ThreeFingersWalkLookAndFireTogether) {
+    Show(R"({TouchPad: {sensitivity: 0.5}},
+            {name: Stick, Widget: {anchor: BottomLeft, size: 400}, TouchJoystick: {}},
+            {name: Fire, Widget: {anchor: BottomRight, size: 200}, TouchButton: {button: Fire}})");
+    Touch(Down, CentreOf("Stick"), 1);
+    Touch(Down, {1200, 700}, 2);
+    Touch(Down, CentreOf("Fire"), 3);
+    Touch(Move, {200, 900}, 1);
+    Touch(Move, {1240, 700}, 2);
+    EXPECT_FLOAT_EQ(input.Axis("Vertical"), 1);
+    EXPECT_EQ(input.Axis("Mouse X"), 20);
+    EXPECT_TRUE(input.Button("Fire").Pressed());
+
+    Object("Screen").SetActive(false);
+    Step();
+    EXPECT_EQ(input.Axis("Vertical"), 0);
+    EXPECT_FALSE(input.Button("Fire").Pressed());
+}
+
+TEST_F(WidgetsTest, AnUnboundTouchButtonFeelsTheFingerButPressesNothing) {
+    screen.width = 960;
+    Show("{name: Bag, Widget: {anchor: TopRight, pivot: Center, at: -200, size: 150}, TouchButton: {button: Bag}}");
+    auto& bag = Get<TouchButton>("Bag");
+    bag.SetPressBinding(false);
+    bag.MoveTo({300, 400});
+    Touch(Down, {300, 400});
+    EXPECT_TRUE(bag.Pressed() && bag.JustPressed());
+    EXPECT_FALSE(input.Button("Bag").Pressed());
+
+    // The input outlives the scene, which must not leave the button blocked.
+    Destroy(Object("Bag"));
+    Step();
+    input.Button("Bag").Hold();
+    EXPECT_TRUE(input.Button("Bag").Pressed());
+}
+
+TEST_F(WidgetsTest, ASliderSnapsAndTellsOnlyOfChanges) {
+    Show("{name: Size, Widget: {size: [1000, 100]}, Slider: {min: -5, max: 5, value: 2, wholeNumbers: true}}");
+    std::vector<std::string> values;
+    Get<Slider>("Size").valueChanged.Subscribe(Object("Size"), [&](float value) { values.push_back(fmt::format("{}", value)); });
+    Get<Slider>("Size").SetValue(2);
+    Drag({940, 540}, {1900, 100});
+    EXPECT_THAT(values, ElementsAre("0", "5"));
+}
+
+TEST_F(WidgetsTest, AFieldTakesOnlyWhatItAllowsAndFreesTheKeyboardWhenHidden) {
+    Show("{name: Code, Widget: {size: 200}, InputField: {digitsOnly: true, maxLength: 4}}");
+    Tap(CentreOf("Code"));
+    input.FeedText("1я2a345");
+    input.FeedKey(Key::Backspace, true);
+    Step();
+    EXPECT_EQ(Get<InputField>("Code").Value(), "123");
+    Object("Code").SetActive(false);
+    EXPECT_FALSE(input.TextWanted());
+}
+
+TEST_F(WidgetsTest, ACanvasInTheWorldIsTouchedThroughTheCameraFromTheFrontOnly) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 90}}
+          - name: Terminal
+            position: [0, 0, 1]
+            scale: 0.001
+            Canvas: {inWorld: true}
+            Widget: {size: 2000}
+            children: [{name: Key, Widget: {at: [500, 500], size: 200}, Button: {}}])");
+    CountClicks("Key");
+    EXPECT_LT(distance(CentreOf("Key"), Vec2(960 + 270, 540 + 270)), 1);
+    Tap(CentreOf("Key"));
+    Tap({960, 540});
+    Object("Terminal").SetLocalEuler({0, 180, 0});
+    Tap(CentreOf("Key"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, TheAuditFindsFaultsButNotUnderAPanel) {
+    Show(R"({name: Hidden, Widget: {size: 200}, Button: {}},
+            {Image: {blocksTouches: true}},
+            {name: Lower, Widget: {size: 200}, Button: {}},
+            {name: Upper, Widget: {at: [150, 0], size: 200}, Button: {}},
+            {name: Astray, Widget: {anchor: Left, at: [-50, 0], size: 200}, Button: {}},
+            {name: Tight, Widget: {at: [0, 300], size: [200, 60]}, Text: {text: Far too many words}},
+            {name: Shrunk, Widget: {at: [0, -300], size: [200, 60]}, Text: {text: Far too many words, minSize: 10}})");
+    EXPECT_THAT(AuditLayout(), ElementsAre(HasSubstr("Astray leaves"), HasSubstr("Tight is too small"), HasSubstr("Lower overlaps Screen/Upper")));
+}
+
+TEST_F(WidgetsTest, AnAnimationTurnsBackFromWhereItStands) {
+    Show(R"({name: Panel, CanvasGroup: {}, TweenAnimation: {property: Alpha, from: 0, duration: 1, ease: Linear,
+                                                            realTime: true, onRewound: [[., SetActive, false]]}})");
+    Time::Hold(Object("Screen"));
+    RunFor(0.5f);
+    Get<TweenAnimation>("Panel").PlayBackwards();
+    RunFor(0.25f);
+    EXPECT_NEAR(Get<CanvasGroup>("Panel").alpha, 0.25f, 0.03f);
+    RunFor(0.3f);
+    EXPECT_FALSE(Object("Panel").IsActive());
+    Object("Panel").SetActive(true);
+    RunFor(1.1f);
+    EXPECT_EQ(Get<CanvasGroup>("Panel").alpha, 1);
+}
+
+TEST_F(WidgetsTest, TypedLettersAndSpritesAreDrawnInOneRun) {
+    Show("{Widget: {size: 100}, Image: {sprite: symbols/coin}}, {name: Words, Text: {}}");
+    tween::Typing(Get<Text>("Words"), "<b>Снег</b>", 1);
+    RunFor(0.5f);
+    Use<Widgets>().Draw();
+    constexpr size_t kQuad = 6;
+    EXPECT_EQ(screen.overlay.Vertices().size(), (1 + 2) * kQuad);
+    EXPECT_EQ(screen.overlay.Runs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace hm

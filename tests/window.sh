@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Drives the real window with a real mouse and keyboard: xvfb-run -a tests/window.sh PROGRAM
+# Places are pixels from the top left corner of a window of 1280 by 720.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --profile "$scratch/profile" &
+game=$!
+trap 'kill $game; wait $game || true; rm -rf "$scratch"' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Hollowmere 2$')
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Repeats an action until the settings hold a value; a slow machine may not have shown the screen yet.
+repeat_until_stored() {
+  local pattern=$1
+  shift
+  for _ in $(seq 60); do
+    "$@"
+    sleep 0.5
+    grep -qs "$pattern" "$scratch/profile/Settings.save" && return
+  done
+  echo "the settings never held $pattern" >&2
+  return 1
+}
+
+choose_volume() {
+  click 326 495  # "Settings" in the menu.
+  click 700 255  # The left end of the volume slider, once that window is open.
+}
+
+repeat_until_stored '"LanguageCode".*"ru"' click 760 653
+xdotool windowfocus "$window"
+repeat_until_stored '"QualityLevel"' xdotool key Return
+repeat_until_stored '"Volume"' choose_volume
+echo "the window took clicks and keys"
