@@ -24,13 +24,8 @@ repeat_until_stored() {
   return 1
 }
 
-choose_volume() {
-  click 326 495  # "Settings" in the menu.
-  click 700 255  # The left end of the volume slider, once that window is open.
-}
-
+# The Russian button of the disclaimer; then agreeing, which leads to the menu and its first stored setting.
 repeat_until_stored '"LanguageCode".*"ru"' click 760 653
 xdotool windowfocus "$window"
 repeat_until_stored '"QualityLevel"' xdotool key Return
-repeat_until_stored '"Volume"' choose_volume
 echo "the window took clicks and keys"

@@ -77,7 +77,8 @@ TEST_F(WidgetsTest, AnchorsHoldOnTabletsAndLongPhones) {
 }
 
 TEST_F(WidgetsTest, LayoutsShareRoomAndGrowWithTheirText) {
-    Show(R"({Widget: {anchor: BottomLeft, size: [1000, 50]}, Stack: {direction: Right, spacing: 10}, children: [
+    Show(
+        R"({Widget: {anchor: BottomLeft, size: [1000, 50]}, Stack: {direction: Right, spacing: 10}, children: [
                 {Widget: {size: [180, 0]}}, {active: false}, {name: First}, {name: Second}]},
             {Widget: {anchor: TopLeft, size: [250, 0]}, Grid: {cell: 100, align: TopLeft}, children: [{}, {}, {name: Third}]},
             {name: Box, Widget: {size: [400, 0], fit: Height}, Stack: {padding: 20}, children: [
@@ -86,13 +87,14 @@ TEST_F(WidgetsTest, LayoutsShareRoomAndGrowWithTheirText) {
     EXPECT_EQ(RectOf("Second"), (Rect{{600, 0}, {1000, 50}}));
     EXPECT_EQ(RectOf("Third"), (Rect{{0, 880}, {100, 980}}));
     EXPECT_EQ(RectOf("Box").Size(), Vec2(400, 80));
-    Get<Text>("Words").SetText("Снеговики смотрят и слушают");
+    Get<Text>("Words").SetText("Снеговики наблюдают");
     EXPECT_EQ(Get<Text>("Words").PreferredHeight(), 80);
     EXPECT_EQ(RectOf("Box").Size(), Vec2(400, 120));
 }
 
 TEST_F(WidgetsTest, AButtonClicksOnlyWhenNothingStandsInTheWay) {
-    Show(R"({name: Page, Canvas: {}, CanvasGroup: {}, children: [{name: Go, Widget: {size: 200}, Button: {}}]},
+    Show(
+        R"({name: Page, Canvas: {}, CanvasGroup: {}, children: [{name: Go, Widget: {size: 200}, Button: {}}]},
             {name: Shade, active: false, Image: {blocksTouches: true}})");
     CountClicks("Go");
     const Vec2 centre = CentreOf("Go");
@@ -142,8 +144,10 @@ TEST_F(WidgetsTest, ADragEndsOnceAndDropsOnlyWhenLiftedOnAnother) {
             {name: To, Widget: {size: 100}, PointerArea: {}})");
     std::vector<std::string> heard;
     Get<PointerArea>("From").tapped.Subscribe(Object("From"), [&] { heard.push_back("tap"); });
-    Get<PointerArea>("From").dragEnded.Subscribe(Object("From"), [&](PointerArea* on) { heard.push_back(on ? "dropped" : "lost"); });
-    Get<PointerArea>("To").received.Subscribe(Object("To"), [&](PointerArea&) { heard.push_back("received"); });
+    Get<PointerArea>("From").dragEnded.Subscribe(
+        Object("From"), [&](PointerArea* on) { heard.push_back(on ? "dropped" : "lost"); });
+    Get<PointerArea>("To").received.Subscribe(Object("To"),
+                                              [&](PointerArea&) { heard.push_back("received"); });
     Tap(CentreOf("From"));
     Drag(CentreOf("From"), CentreOf("To"));
     Touch(Down, CentreOf("From"));
@@ -174,7 +178,9 @@ TEST_F(WidgetsTest, ThreeFingersWalkLookAndFireTogether) {
 
 TEST_F(WidgetsTest, AnUnboundTouchButtonFeelsTheFingerButPressesNothing) {
     screen.width = 960;
-    Show("{name: Bag, Widget: {anchor: TopRight, pivot: Center, at: -200, size: 150}, TouchButton: {button: Bag}}");
+    Show(
+        "{name: Bag, Widget: {anchor: TopRight, pivot: Center, at: -200, size: 150}, TouchButton: {button: "
+        "Bag}}");
     auto& bag = Get<TouchButton>("Bag");
     bag.SetPressBinding(false);
     bag.MoveTo({300, 400});
@@ -190,9 +196,11 @@ TEST_F(WidgetsTest, AnUnboundTouchButtonFeelsTheFingerButPressesNothing) {
 }
 
 TEST_F(WidgetsTest, ASliderSnapsAndTellsOnlyOfChanges) {
-    Show("{name: Size, Widget: {size: [1000, 100]}, Slider: {min: -5, max: 5, value: 2, wholeNumbers: true}}");
+    Show(
+        "{name: Size, Widget: {size: [1000, 100]}, Slider: {min: -5, max: 5, value: 2, wholeNumbers: true}}");
     std::vector<std::string> values;
-    Get<Slider>("Size").valueChanged.Subscribe(Object("Size"), [&](float value) { values.push_back(fmt::format("{}", value)); });
+    Get<Slider>("Size").valueChanged.Subscribe(
+        Object("Size"), [&](float value) { values.push_back(fmt::format("{}", value)); });
     Get<Slider>("Size").SetValue(2);
     Drag({940, 540}, {1900, 100});
     EXPECT_THAT(values, ElementsAre("0", "5"));
@@ -236,11 +244,13 @@ TEST_F(WidgetsTest, TheAuditFindsFaultsButNotUnderAPanel) {
             {name: Astray, Widget: {anchor: Left, at: [-50, 0], size: 200}, Button: {}},
             {name: Tight, Widget: {at: [0, 300], size: [200, 60]}, Text: {text: Far too many words}},
             {name: Shrunk, Widget: {at: [0, -300], size: [200, 60]}, Text: {text: Far too many words, minSize: 10}})");
-    EXPECT_THAT(AuditLayout(), ElementsAre(HasSubstr("Astray leaves"), HasSubstr("Tight is too small"), HasSubstr("Lower overlaps Screen/Upper")));
+    EXPECT_THAT(AuditLayout(), ElementsAre(HasSubstr("Astray leaves"), HasSubstr("Tight is too small"),
+                                           HasSubstr("Lower overlaps Screen/Upper")));
 }
 
 TEST_F(WidgetsTest, AnAnimationTurnsBackFromWhereItStands) {
-    Show(R"({name: Panel, CanvasGroup: {}, TweenAnimation: {property: Alpha, from: 0, duration: 1, ease: Linear,
+    Show(
+        R"({name: Panel, CanvasGroup: {}, TweenAnimation: {property: Alpha, from: 0, duration: 1, ease: Linear,
                                                             realTime: true, onRewound: [[., SetActive, false]]}})");
     Time::Hold(Object("Screen"));
     RunFor(0.5f);
