@@ -49,6 +49,8 @@ public:
     bool KeyJustPressed(Key key) const { return freshKeys[static_cast<std::size_t>(key)]; }
     /// The device's back key, which is Escape on a keyboard.
     bool BackJustPressed() const { return keyBlocks == 0 && KeyJustPressed(Key::Escape); }
+    /// This frame's key presses have been answered, so that one press does not close two panels.
+    void ConsumeKeyPresses() { freshKeys.reset(); }
     Vec2 MousePosition() const { return mousePosition; }
     /// Notches turned in this frame while the mouse is free.
     float Wheel() const { return wheel; }

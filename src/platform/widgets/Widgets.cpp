@@ -125,7 +125,9 @@ void Widgets::TakeInput() {
     const auto pressed = std::ranges::find_if(shortcutButtons, [this](Button* button) {
         return button->ShortcutJustPressed() && IsReachable(button->GetWidget());
     });
-    if (pressed != shortcutButtons.end()) (*pressed)->Click();
+    if (pressed == shortcutButtons.end()) return;
+    Use<Input>().ConsumeKeyPresses();
+    (*pressed)->Click();
 }
 
 }  // namespace hm

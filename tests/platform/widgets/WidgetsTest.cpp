@@ -124,6 +124,17 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhenNothingStandsInTheWay) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(WidgetsTest, TheBackKeyReachesOnlyTheTopPanel) {
+    AddData("bindings Test: {buttons: {Back: [Escape]}}");
+    Show(R"({name: Lower, Button: {shortcut: Back, onClick: [[., SetActive, false]]}},
+            {name: Upper, Button: {shortcut: Back, onClick: [[., SetActive, false]]}})");
+    input.FeedKey(Key::Escape, true);
+    Step();
+    EXPECT_FALSE(Object("Upper").IsActive());
+    EXPECT_TRUE(Object("Lower").IsActive());
+    EXPECT_FALSE(input.BackJustPressed());
+}
+
 TEST_F(WidgetsTest, DraggingAButtonInAListScrollsInsteadOfClicking) {
     Show(R"({Widget: {size: 400}, ScrollView: {content: Rows}, children: [
               {name: Rows, Widget: {fit: Height}, Stack: {}, children: [

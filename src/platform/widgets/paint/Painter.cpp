@@ -14,6 +14,8 @@ constexpr std::size_t kMostPages = 8;
 constexpr int kLargestLetter = 400;
 /// Drawings are rasterised at a few sizes only, so that a growing widget does not fill the atlas.
 constexpr float kSizesPerDoubling = 3;
+constexpr float kLeastScale = 0.35f;
+constexpr float kMostScale = 2;
 
 int RasterExtent(float pixels) {
     const float step = std::ceil(std::log2(std::max(pixels, 8.0f)) * kSizesPerDoubling);
@@ -135,7 +137,11 @@ void Painter::DrawTriangle(const Picture* picture, const SpriteCorner& a, const 
 Atlas::Region Painter::RegionOf(const Drawing& drawing, Vec2 size) {
     if (drawing.picture) return {drawing.picture.get(), kWholePicture, drawing.size};
 
-    const int extent = RasterExtent(std::max(size.x, size.y) * pixelsPerUnit);
+    // The widget's own scale counts, within bounds: one that grows from nothing need not be rasterised at
+    // each step.
+    const float scale = std::max(length(Vec2(toBatch[0])), length(Vec2(toBatch[1]))) / pixelsPerUnit;
+    const int extent =
+        RasterExtent(std::max(size.x, size.y) * pixelsPerUnit * clamp(scale, kLeastScale, kMostScale));
     const auto [entry, isNew] = drawings.try_emplace({drawing.id, extent});
     Atlas::Region& region = entry->second;
     if (isNew) {
