@@ -16,6 +16,7 @@ double MedianRatio(int rounds, const std::function<void()>& a, const std::functi
 double Median(std::vector<double> values);
 
 void MeasureFrames();
+void MeasurePhysics();
 void MeasureStore();
 
 }  // namespace hm::bench

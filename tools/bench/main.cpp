@@ -5,5 +5,6 @@ int main(int argc, char** argv) {
     hm::CommandLine("bench", "", "Prints the engine's speed and memory figures, one 'name value' a line.")
         .Parse(argc, argv);
     hm::bench::MeasureFrames();
+    hm::bench::MeasurePhysics();
     hm::bench::MeasureStore();
 }
