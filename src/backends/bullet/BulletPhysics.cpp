@@ -10,6 +10,8 @@ namespace hm::bullet {
 namespace {
 
 constexpr float kFriction = 0.9f;
+/// Round things must not roll away downhill, out of the player's reach.
+constexpr float kRollingFriction = 0.04f;
 /// Below these speeds (metres and radians a second) a body comes to rest and costs nothing more.
 constexpr float kRestSpeed = 0.15f;
 constexpr float kRestSpin = 0.8f;
@@ -26,6 +28,7 @@ struct Placed final : PhysicsBackend::Placement, btCollisionObject {
     CollisionShape shape;
     std::shared_ptr<btCollisionShape> geometry;
     Tumbler* body = nullptr;
+    std::unique_ptr<btCollisionShape> hull;  ///< Of a mesh that has been part of a body.
 };
 
 struct Tumbler final : PhysicsBackend::Body, btRigidBody {
@@ -33,7 +36,6 @@ struct Tumbler final : PhysicsBackend::Body, btRigidBody {
 
     btCompoundShape compound{false};
     std::vector<Placed*> parts;  ///< In the order of the compound's children.
-    std::vector<std::unique_ptr<btCollisionShape>> hulls;
     btTransform centreOfMass;  ///< Relative to the pose that the platform sees.
     btVector3 lastCentre;
 };
@@ -111,8 +113,8 @@ public:
         body.centreOfMass = pose.inverseTimes(centred);
         for (Placed* part : body.parts) {
             part->body = &body;
-            btCollisionShape* geometry = part->geometry.get();
-            if (!geometry->isConvex()) geometry = body.hulls.emplace_back(MakeHull(part->shape)).get();
+            if (!part->geometry->isConvex() && !part->hull) part->hull = MakeHull(part->shape);
+ btCollisionShape* geometry = part->hull ? part->hull.get() : part->geometry.get();
             body.compound.addChildShape(centred.inverseTimes(part->getWorldTransform()), geometry);
         }
 
@@ -124,6 +126,8 @@ public:
         body.setDamping(settings.drag, settings.spinDrag);
         body.setAngularFactor(settings.upright ? 0.0f : 1.0f);
         body.setFriction(kFriction);
+        body.setRollingFriction(kRollingFriction);
+        body.setSpinningFriction(kRollingFriction);
         body.setSleepingThresholds(kRestSpeed, kRestSpin);
         SetMotion(body, motion);
         world.addRigidBody(&body);
@@ -198,7 +202,12 @@ public:
 
     void FindTouches(const Placement& placement, float margin, ColliderTest accepts,
                      std::vector<Touch>& touches) const override {
-        TouchesOf(static_cast<const Placed&>(placement), margin, accepts, touches);
+        const auto& placed = static_cast<const Placed&>(placement);
+        if (!placed.hull) return TouchesOf(placed, margin, accepts, touches);
+        btCollisionObject probe;
+        probe.setWorldTransform(placed.getWorldTransform());
+        probe.setCollisionShape(placed.hull.get());
+        TouchesOf(probe, margin, [&](const Collider& other) { return &other != placed.collider && accepts(other); }, touches);
     }
 
 private:

@@ -88,7 +88,7 @@ public:
     /// Appends what lies within `margin` of a box or capsule.
     virtual void FindTouches(const CollisionShape& shape, const Pose& pose, float margin,
                              ColliderTest accepts, std::vector<Touch>& touches) const = 0;
-    /// The same for a placement of any shape, but two meshes never touch.
+    /// The same for a placement of any shape, but two meshes touch only if this one has tumbled.
     virtual void FindTouches(const Placement& placement, float margin, ColliderTest accepts,
                              std::vector<Touch>& touches) const = 0;
 };
