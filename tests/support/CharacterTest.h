@@ -9,7 +9,8 @@ namespace hm {
 /// A player's body named "Body" at the origin, a camera on it and a floor, on real physics.
 class CharacterTest : public EngineTest {
 protected:
-    /// `objects` are further list items of the scene, and `components` further ones of the body, in flow style.
+    /// `objects` are further list items of the scene, and `components` further ones of the body, in flow
+    /// style.
     void LoadBody(const std::string& objects = "", const std::string& components = "");
 
     static CharacterLocomotion& Body() { return Get<CharacterLocomotion>("Body"); }

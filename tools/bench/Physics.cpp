@@ -28,7 +28,8 @@ template Walker:
 
 void Scatter(std::string_view name, int count, float height) {
     for (int i = 0; i < count; ++i) {
-        Template::Find(name).Instantiate(Random::Range(Vec3(-95, height, -95), Vec3(95, height, 95)), FromEuler({0, Random::Range(0.0f, 360.0f), 0}));
+        Template::Find(name).Instantiate(Random::Range(Vec3(-95, height, -95), Vec3(95, height, 95)),
+                                         FromEuler({0, Random::Range(0.0f, 360.0f), 0}));
     }
 }
 
@@ -41,20 +42,21 @@ void MeasurePhysics() {
     const auto frame = [&] { engine.RunFrame(Time::kPhysicsStep); };
     const auto microsecondsOfAFrame = [&](const std::function<void()>& before) {
         return Timed([&] {
-            for (int i = 0; i < kFrames; ++i) {
-                before();
-                frame();
-            }
-        }) / kFrames * kMicroseconds;
+                   for (int i = 0; i < kFrames; ++i) {
+                       before();
+                       frame();
+                   }
+               }) /
+               kFrames * kMicroseconds;
     };
 
     Report("colliders_load_seconds", Timed([&] {
-        Template::Find("Ground").Instantiate();
-        Scatter("Crate", kColliders * 4 / 5, 1);
-        Scatter("Hut", kColliders / 5, 0);
-        Scatter("Item", 50, 4);
-        frame();
-    }));
+               Template::Find("Ground").Instantiate();
+               Scatter("Crate", kColliders * 4 / 5, 1);
+               Scatter("Hut", kColliders / 5, 0);
+               Scatter("Item", 50, 4);
+               frame();
+           }));
     microsecondsOfAFrame([] {});
     Report("resting_step_microseconds", microsecondsOfAFrame([] {}));
 

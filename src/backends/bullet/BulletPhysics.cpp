@@ -36,7 +36,7 @@ struct Tumbler final : PhysicsBackend::Body, btRigidBody {
 
     btCompoundShape compound{false};
     std::vector<Placed*> parts;  ///< In the order of the compound's children.
-    btTransform centreOfMass;  ///< Relative to the pose that the platform sees.
+    btTransform centreOfMass;    ///< Relative to the pose that the platform sees.
     btVector3 lastCentre;
 };
 
@@ -114,7 +114,7 @@ public:
         for (Placed* part : body.parts) {
             part->body = &body;
             if (!part->geometry->isConvex() && !part->hull) part->hull = MakeHull(part->shape);
- btCollisionShape* geometry = part->hull ? part->hull.get() : part->geometry.get();
+            btCollisionShape* geometry = part->hull ? part->hull.get() : part->geometry.get();
             body.compound.addChildShape(centred.inverseTimes(part->getWorldTransform()), geometry);
         }
 
@@ -207,7 +207,9 @@ public:
         btCollisionObject probe;
         probe.setWorldTransform(placed.getWorldTransform());
         probe.setCollisionShape(placed.hull.get());
-        TouchesOf(probe, margin, [&](const Collider& other) { return &other != placed.collider && accepts(other); }, touches);
+        TouchesOf(
+            probe, margin, [&](const Collider& other) { return &other != placed.collider && accepts(other); },
+            touches);
     }
 
 private:

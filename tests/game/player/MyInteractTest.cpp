@@ -26,11 +26,15 @@ HM_COMPONENT(UseCounter);
 class MyInteractTest : public CharacterTest {
 protected:
     void Load(const std::string& objects, const std::string& fields = "", const std::string& more = "") {
-        AddData("template Lever: {position: [0, 1.7, 1.5], BoxCollider: {size: 0.3}, Interactable: {}, UseCounter: {}}");
+        AddData(
+            "template Lever: {position: [0, 1.7, 1.5], BoxCollider: {size: 0.3}, Interactable: {}, "
+            "UseCounter: {}}");
         LoadBody(objects, "MyInteract: {message: 'Use {0}', " + fields + "}," + more);
-        Object("Body").Bus(kOnAbilityMessageCanStart).Subscribe(listener, [this](Ability& ability, bool canStart) {
-            prompts.push_back(canStart ? ability.AbilityMessageText() : "-");
-        });
+        Object("Body")
+            .Bus(kOnAbilityMessageCanStart)
+            .Subscribe(listener, [this](Ability& ability, bool canStart) {
+                prompts.push_back(canStart ? ability.AbilityMessageText() : "-");
+            });
     }
     void LookAt(std::string_view name) {
         Body().SetRotation(LookRotation(Flat(Object(name).Position() - Feet())));
@@ -77,8 +81,10 @@ TEST_F(MyInteractTest, ThePromptFollowsWhatIsInSight) {
         - {name: Ring, template: Lever, layer: 9, position: [0, 1.6, -1.5], BoxCollider: {size: 0.02}}
         - {name: Walled, template: Lever, layer: 9, position: [-1, 1.7, -1], BoxCollider: {size: 0.02}}
         - {template: Box, position: [-0.97, 1.7, -0.97], rotation: [0, 45, 0], with: {size: [0.5, 0.5, 0.02]}}
-    )", "m_InteractableID: 0, aimLayers: 9");
-    for (const char* name : {"Panel", "Note", "Stuck", "Other kind", "Far", "Walled", "Panel", "Ring"}) LookAt(name);
+    )",
+         "m_InteractableID: 0, aimLayers: 9");
+    for (const char* name : {"Panel", "Note", "Stuck", "Other kind", "Far", "Walled", "Panel", "Ring"})
+        LookAt(name);
     Interact().SetEnabled(false);
     EXPECT_THAT(prompts, ElementsAre("-", "Use Note", "-", "Use Door", "-", "Use Ring", "-"));
 }
@@ -128,14 +134,18 @@ TEST_F(MyInteractTest, TheCharacterWalksToTheLocationAndReachesOut) {
           template: Lever
           Interactable: {ikTargets: [{goal: RightHand, target: ., duration: 5, interpolationDuration: 0.1}]}
           children: [{position: [0, -1.7, -0.8], MoveTowardsLocation: {}}]
-    )", "", "CharacterIK: {limbs: [{goal: RightHand, object: Hand}]}, children: [{name: Hand, position: [0.3, 1, 0]}],");
+    )",
+         "",
+         "CharacterIK: {limbs: [{goal: RightHand, object: Hand}]}, children: [{name: Hand, position: [0.3, "
+         "1, 0]}],");
     Press("E");
     for (int frame = 0; frame < 120 && Uses() == 0; ++frame) Step();
     EXPECT_EQ(Uses(), 1);
     EXPECT_NEAR(Feet().z, 0.7f, 0.2f);
     EXPECT_LT(distance(Object("Hand").Position(), Object("Lever").Position()), 0.01f);
     RunFor(0.5f);
-    EXPECT_LT(distance(Object("Hand").LocalPosition(), Vec3(0.3f, 1, 0)), 0.01f) << "the stop releases the hand";
+    EXPECT_LT(distance(Object("Hand").LocalPosition(), Vec3(0.3f, 1, 0)), 0.01f)
+        << "the stop releases the hand";
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ TEST_F(AnimatorTest, MistakesInDataAreNamed) {
           transitions: [{from: B, to: A, when: Angry}]
         scene Test: [{name: Cat, Animator: {graph: Broken}}]
     )");
-    EXPECT_THAT(DataProblems(), testing::UnorderedElementsAre(HasSubstr("order of their times"), HasSubstr("no state 'B'"), HasSubstr("'Angry'"), HasSubstr("'Tail'")));
+    EXPECT_THAT(DataProblems(),
+                testing::UnorderedElementsAre(HasSubstr("order of their times"), HasSubstr("no state 'B'"),
+                                              HasSubstr("'Angry'"), HasSubstr("'Tail'")));
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(HealthTest, AnExplosionHurtsEachVictimOnceByDistanceAndNotThroughWalls) {
         - {template: Box, position: [18.5, 1, 0], with: {size: [0.1, 2, 4]}}
     )");
     SceneObject* attacker = nullptr;
-    Object("Near").Bus(kOnDeath).Subscribe(Object("Near"), [&](Vec3, Vec3, SceneObject* by) { attacker = by; });
+    Object("Near").Bus(kOnDeath).Subscribe(Object("Near"),
+                                           [&](Vec3, Vec3, SceneObject* by) { attacker = by; });
     Get<Explosion>("Blast").Explode(&Object("Bomb"));
     EXPECT_EQ(attacker, &Object("Bomb"));
     EXPECT_NEAR(Get<Health>("Behind").HealthValue(), 70, 0.5f);

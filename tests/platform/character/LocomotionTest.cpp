@@ -61,7 +61,11 @@ TEST_P(LocomotionTest, ItClimbsStairsAndGentleSlopesButNeitherTablesNorCliffs) {
     )");
     const struct {
         float x, yaw, low, high;
-    } cases[] = {{0, 0, 1.99f, 2.01f}, {10, 0, 2.5f, 4}, {20, 0, -0.01f, 0.01f}, {30, 0, -0.01f, 0.02f}, {30, 50, -0.01f, 0.02f}};
+    } cases[] = {{0, 0, 1.99f, 2.01f},
+                 {10, 0, 2.5f, 4},
+                 {20, 0, -0.01f, 0.01f},
+                 {30, 0, -0.01f, 0.02f},
+                 {30, 50, -0.01f, 0.02f}};
     for (const auto& each : cases) {
         Body().SetPosition({each.x, 0, 0});
         Walk(each.yaw, 1.9f);
@@ -104,7 +108,8 @@ TEST_P(LocomotionTest, RandomRunningNeverLeavesAClutteredYardOrItsGround) {
         const Vec3 before = Feet();
         Walk(Random::Range(0.0f, 360.0f), Random::Range(0.2f, 1.5f));
         ASSERT_LT(std::max(std::abs(Feet().x), std::abs(Feet().z)), 7.71f) << leg;
-        const auto ground = Use<Physics>().Raycast(Feet() + kUp * 0.1f, -kUp, 5, {.except = &Object("Clutter")});
+        const auto ground =
+            Use<Physics>().Raycast(Feet() + kUp * 0.1f, -kUp, 5, {.except = &Object("Clutter")});
         ASSERT_TRUE(ground) << leg;
         if (leg >= 60) covered += distance(before, Feet());
     }
@@ -139,7 +144,8 @@ TEST_P(LocomotionTest, ItGoesUpAndDownALadder) {
     LoadBody(R"(
         - {template: Box, position: [0, 1.5, 4], with: {size: [4, 3, 4]}}
         - {name: Ladder, position: [0, 0, 1.95], Ladder: {height: 3}, BoxCollider: {center: [0, 2, 0], size: [0.6, 4, 0.1]}}
-    )", "LadderClimb: {},");
+    )",
+             "LadderClimb: {},");
     Press("E");
     Walk(0, 2.8f);
     RunFor(1);

@@ -51,7 +51,8 @@ TEST_F(PhysicsTest, CastsFindTheNearestThingThatTheQuerySees) {
         {{.layers = LayerMask::Of(3)}, 0.5f, "Slab", 8.5f},
     };
     for (const auto& each : cases) {
-        const auto hit = Use<Physics>().SphereCast({0, 0, 0}, each.radius, kForward, Physics::kFar, each.query);
+        const auto hit =
+            Use<Physics>().SphereCast({0, 0, 0}, each.radius, kForward, Physics::kFar, each.query);
         ASSERT_TRUE(hit) << each.hit;
         EXPECT_EQ(hit->collider->Object().Name(), each.hit);
         EXPECT_NEAR(hit->distance, each.distance, 0.01f) << each.hit;
@@ -79,7 +80,9 @@ TEST_F(PhysicsTest, EveryTriggerEnterGetsOneExit) {
 
     SceneObject& visitor = Object("Visitor");
     const std::function<void()> ways[] = {
-        [&] { visitor.SetPosition({50, 0, 0}); },
+        [&] {
+            visitor.SetPosition({50, 0, 0});
+        },
         [&] { visitor.SetActive(false); },
         [&] { Get<Collider>("Volume").SetEnabled(false); },
         [&] { Destroy(visitor); },
@@ -109,9 +112,12 @@ TEST_F(PhysicsTest, AListenerMayRemoveEitherSideOfItsContact) {
           - {name: Visitor, RigidBody: {kinematic: true}, children: [{name: Foot, SphereCollider: {}}]}
     )");
     Listen("Visitor");
-    Object("Coin").Bus(kOnTriggerEnter).Subscribe(listener, [](Collider&) { Object("Coin").SetActive(false); });
+    Object("Coin").Bus(kOnTriggerEnter).Subscribe(listener, [](Collider&) {
+        Object("Coin").SetActive(false);
+    });
     Step(5);
-    EXPECT_THAT(Heard(), testing::AnyOf(ElementsAre(), ElementsAre("OnTriggerEnter Coin", "OnTriggerExit Coin")));
+    EXPECT_THAT(Heard(),
+                testing::AnyOf(ElementsAre(), ElementsAre("OnTriggerEnter Coin", "OnTriggerExit Coin")));
 }
 
 TEST_F(PhysicsTest, SmallFastThingsLandOnThinGroundAndComeToRest) {
