@@ -32,6 +32,8 @@ public:
     /// The item in the hand, or null.
     const ItemDefinition* ActiveItem() const { return active ? active->Item() : nullptr; }
     HeldItem* ActiveHeldItem() const { return active; }
+    /// What the hand holds once any change under way has ended, or null.
+    const ItemDefinition* ChosenItem() const { return wanted ? wanted->Item() : nullptr; }
     /// Null unless `item` is in the equipment.
     HeldItem* FindHeldItem(const ItemDefinition* item) const;
     /// How far the item in the hand is raised, from 0 to 1.

@@ -44,6 +44,9 @@ public:
     /// What the item becomes when it lies in the world; may be unset.
     Template DropPrefab() const { return AttributeOr(kDropPrefabAttribute, Template()); }
 
+    /// May be null.
+    const Model* GetModel() const { return AttributeOr<const Model*>(kModelAttribute, nullptr); }
+
     /// Its own actions and then its category's.
     std::vector<ItemAction*> Actions() const;
 
