@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/Audio.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Type.h"
@@ -12,6 +13,7 @@ HM_COMPONENT(ItemPickup);
 
 void ItemPickup::Describe(Type<ItemPickup>& type) {
     type.Field("equip", &ItemPickup::equip)
+        .Field("sound", &ItemPickup::sound)
         .Field("onTaken", &ItemPickup::onTaken)
         .Operation("GiveTo", &ItemPickup::GiveTo);
 }
@@ -31,6 +33,7 @@ void ItemPickup::GiveTo(SceneObject& character) {
     for (const auto& [item, amount] : std::vector(lying.begin(), lying.end())) {
         character.Get<InventoryBridge>()->PickUp(item, amount, equip);
     }
+    Use<Audio>().PlayAt(sound, Object().Position());
     onTaken.Fire();
     if (Pool::Made(Object())) {
         Pool::Return(Object());

@@ -5,7 +5,7 @@
 
 namespace hm {
 
-class Inventory;
+class AudioClip;
 
 /// Items lying in the world: hands what the `Inventory` on its object holds to whoever takes it.
 class ItemPickup final : public Component {
@@ -20,6 +20,7 @@ public:
 
 private:
     bool equip = true;  ///< An equippable item goes straight into the hand.
+    const AudioClip* sound = nullptr;
     SceneEvent onTaken;
 };
 

@@ -6,6 +6,7 @@
 
 namespace hm {
 
+class AudioClip;
 class InventoryBridge;
 class ItemDefinition;
 
@@ -54,6 +55,8 @@ private:
     void SetInHand(bool held);
 
     Ref<SceneObject> view;
+    Ref<SceneObject> firstPersonOnly;  ///< Such as the human's arm.
+    const AudioClip* equipSound = nullptr;
     SceneEvent equipEvent;
     SceneEvent unequipEvent;
     const ItemDefinition* item = nullptr;

@@ -113,7 +113,8 @@ SceneObject* InventoryBridge::Drop(const ItemDefinition* item, Force force) {
     if (!item || !Inventory().Has(item) || !item->DropPrefab()) return nullptr;
     if (force == Force::No && !item->AttributeOr(kDroppableAttribute, false)) return nullptr;
     Inventory().Remove(item);
-    return SpawnDroppedItem({item, 1}, Object().PointToWorld(dropOffset), Object().Rotation());
+    const Vec3 place = PointWithinReach(Object(), Object().PointToWorld(dropOffset));
+    return SpawnDroppedItem({item, 1}, place, Object().Rotation());
 }
 
 StoredValue InventoryBridge::Record() const {

@@ -10,7 +10,7 @@ namespace hm {
 namespace {
 
 struct AttributeDeclaration final : Asset {
-    enum class Kind { Flag, Count, Number, Term, Template, Item, Model };
+    enum class Kind { Flag, Count, Number, Vector, Term, Template, Item, Model };
 
     Kind kind = Kind::Flag;
 };
@@ -32,6 +32,7 @@ ItemAttributeValue ReadAttribute(Reader& reader, const Node& node, AttributeDecl
         case Kind::Flag: return ReadAs<bool>(reader, node);
         case Kind::Count: return ReadAs<int>(reader, node);
         case Kind::Number: return ReadAs<float>(reader, node);
+        case Kind::Vector: return ReadAs<Vec3>(reader, node);
         case Kind::Term: IsTerm(reader, node); return ReadAs<std::string>(reader, node);
         case Kind::Template: return ReadAs<Template>(reader, node);
         case Kind::Item: return ReadAs<const ItemDefinition*>(reader, node);
@@ -68,6 +69,8 @@ std::string ToText(const ItemAttributeValue& value) {
                 return held ? held->Name() : "";
             } else if constexpr (std::is_same_v<T, Template>) {
                 return std::string(held.Name());
+            } else if constexpr (std::is_same_v<T, Vec3>) {
+                return fmt::format("{} {} {}", held.x, held.y, held.z);
             } else {
                 return fmt::format("{}", held);
             }

@@ -14,7 +14,7 @@ class Node;
 class Reader;
 
 using ItemAttributeValue =
-    std::variant<bool, int, float, std::string, Template, const ItemDefinition*, const Model*>;
+    std::variant<bool, int, float, Vec3, std::string, Template, const ItemDefinition*, const Model*>;
 
 /// The named values of an item or a category. Data declares each name once with the kind of its values
 /// (`attribute Heal Amount: Number`), so that a misspelt name or a wrong value is found when it is read.
