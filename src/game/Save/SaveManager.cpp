@@ -5,6 +5,7 @@
 #include "game/Save/PrefabSaver.h"
 #include "game/Save/QuestRecorder.h"
 #include "platform/core/Time.h"
+#include "platform/inventory/items/ItemDefinition.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Scenes.h"
@@ -40,6 +41,9 @@ void SaveManager::Describe(Type<SaveManager>& type) {
 
 void SaveManager::OnRead(Reader& reader, const Node& node) {
     const Reader::InField field(reader, "m_AllPrefabs");
+    for (const ItemDefinition* item : AllAssets<ItemDefinition>()) {
+        if (item->DropPrefab().Get<PrefabSaver>()) m_AllPrefabs.push_back(item->DropPrefab());
+    }
     std::vector<Template> sound;
     for (const Template& source : m_AllPrefabs) {
         if (!source) continue;

@@ -1,9 +1,12 @@
 #include "game/core/GlobalCache.h"
 
+#include "game/player/inventory/chest/MyInventoryInChest.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/inventory/items/ItemCategory.h"
+#include "platform/inventory/screens/ChestMenu.h"
+#include "platform/inventory/screens/DisplayPanelManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
@@ -11,7 +14,10 @@
 namespace hm {
 
 void GlobalCache::Describe(Type<GlobalCache>& type) {
-    type.Field("mainCamera", &GlobalCache::mainCamera)
+    type.Field("chestMenu", &GlobalCache::chestMenu)
+.Field("myInventoryInChest", &GlobalCache::myInventoryInChest)
+.Field("displayPanelManager", &GlobalCache::displayPanelManager)
+.Field("mainCamera", &GlobalCache::mainCamera)
         .Field("equippableCategory", &GlobalCache::equippableCategory)
         .Field("inventoryBridge", &GlobalCache::inventoryBridge)
         .Field("humanCharacter", &GlobalCache::humanCharacter);

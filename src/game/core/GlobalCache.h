@@ -5,8 +5,11 @@
 namespace hm {
 
 class Camera;
+class ChestMenu;
+class DisplayPanelManager;
 class InventoryBridge;
 class ItemCategory;
+class MyInventoryInChest;
 
 /// The game scene's locator: the camera, the player's bodies and the inventory's parts, without a search.
 class GlobalCache final : public Component {
@@ -18,6 +21,9 @@ public:
     /// Null in a scene without one.
     static GlobalCache* Instance();
 
+    hm::ChestMenu* ChestMenu() const { return chestMenu; }
+    hm::MyInventoryInChest* MyInventoryInChest() const { return myInventoryInChest; }
+    hm::DisplayPanelManager* DisplayPanelManager() const { return displayPanelManager; }
     Camera* MainCamera() const { return mainCamera; }
     const ItemCategory* EquippableCategory() const { return equippableCategory; }
     hm::InventoryBridge* InventoryBridge() const { return inventoryBridge; }
@@ -29,6 +35,9 @@ public:
     void OnCreate() override;
 
 private:
+    Ref<hm::ChestMenu> chestMenu;
+    Ref<hm::MyInventoryInChest> myInventoryInChest;
+    Ref<hm::DisplayPanelManager> displayPanelManager;
     Ref<Camera> mainCamera;
     const ItemCategory* equippableCategory = nullptr;
     Ref<hm::InventoryBridge> inventoryBridge;

@@ -6,9 +6,15 @@
 namespace hm {
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
-    type.Base<Collider>().Field("size", &BoxCollider::size);
+    type.Base<Collider>().Field("size", &BoxCollider::size).Field("around", &BoxCollider::around);
 }
 HM_COMPONENT(BoxCollider);
+
+void BoxCollider::OnRead(Reader&, const Node&) {
+    if (!around) return;
+    size = around->Extent().max - around->Extent().min;
+    center = around->Extent().min + size * 0.5f;
+}
 
 CollisionShape BoxCollider::ShapeAt(Vec3 scale) const {
     return {.kind = CollisionShape::Kind::Box, .halfSize = glm::abs(size * scale) * 0.5f};

@@ -9,11 +9,13 @@ class Model;
 class BoxCollider final : public Collider {
 public:
     static void Describe(Type<BoxCollider>& type);
+    void OnRead(Reader& reader, const Node& node);
 
 private:
     CollisionShape ShapeAt(Vec3 scale) const override;
 
     Vec3 size{1};
+    const Model* around = nullptr;  ///< Gives `size` and `center` from the model's extent.
 };
 
 class SphereCollider final : public Collider {

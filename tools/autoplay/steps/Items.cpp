@@ -1,7 +1,10 @@
 #include "autoplay/Player.h"
 #include "autoplay/Vocabulary.h"
 #include "platform/inventory/hand/InventoryBridge.h"
+#include "platform/inventory/screens/views/ItemView.h"
 #include "platform/scene/World.h"
+#include "platform/widgets/PointerArea.h"
+#include "platform/widgets/Widgets.h"
 
 namespace hm::autoplay {
 namespace {
@@ -18,6 +21,36 @@ InventoryBridge& ActiveBody() {
     if (!bridge) Fail("no body with an inventory is active");
     return *bridge;
 }
+
+/// The middle of the first cell that shows the item and that a finger could press: `ITEM [in OBJECT]`.
+Vec2 ReachCell(Player& player, Words& words) {
+    constexpr float kPatience = 5;
+    const ItemDefinition* item = TakeItem(words);
+    const SceneObject* within = words.Take("in") ? &words.Object() : nullptr;
+    Widget* cell = nullptr;
+    const auto isFound = [&] {
+        for (const ItemView* view : FindAll<ItemView>()) {
+            SceneObject& object = view->Object();
+            if (view->Stack().item != item || !object.Get<PointerArea>()) continue;
+            cell = &Widget::Of(object);
+            if ((!within || object.IsWithin(*within)) && Use<Widgets>().IsReachable(*cell)) return true;
+        }
+        return false;
+    };
+    if (!player.WaitUntil(isFound, kPatience)) Fail("no cell shows '{}'", item->Name());
+    return cell->ScreenRect().Center();
+}
+
+const Verb kTapItem("tap-item", [](Player& player, Words& words) { player.Tap(ReachCell(player, words)); });
+
+const Verb kDragItem("drag-item", [](Player& player, Words& words) {
+    constexpr float kDragSeconds = 0.3f;
+    const Vec2 from = ReachCell(player, words);
+    words.Take("to");
+    const std::vector<ItemView*> cells = words.Object().GetAllInChildren<ItemView>();
+    if (cells.empty()) Fail("there is no cell to drag to");
+    player.Drag(from, Widget::Of(cells.back()->Object()).ScreenRect().Center(), kDragSeconds);
+});
 
 const Probe kCarried("carried", [](Player&, Words& words) {
     const ItemDefinition* item = TakeItem(words);
