@@ -30,7 +30,8 @@ void InventorySaver::OnLoad(const std::string&, const SaveSettings& settings) {
 }
 
 void InventorySaver::OnEnable() {
-    if (auto* packageInventorySaver = Object().Get<InventorySaverBase>()) packageInventorySaver->m_Key = uniqueKey;
+    if (auto* packageInventorySaver = Object().Get<InventorySaverBase>())
+        packageInventorySaver->m_Key = uniqueKey;
 }
 
 }  // namespace hm

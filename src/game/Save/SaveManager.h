@@ -49,7 +49,8 @@ public:
     /// Records an object made from a template, which must carry a `PrefabSaver`.
     void AddPrefab(SceneObject& object, std::vector<Ref<SavedScript>> savedScripts = {});
     void RemovePrefab(SceneObject& object);
-    /// The templates whose instances a load can re-create. Each has a `PrefabSaver`. Every item's pickup is among them without being listed.
+    /// The templates whose instances a load can re-create. Each has a `PrefabSaver`. Every item's pickup is
+    /// among them without being listed.
     const std::vector<Template>& AllPrefabs() const { return m_AllPrefabs; }
 
     void OnCreate() override;

@@ -18,7 +18,9 @@ public:
     }
 
     void OnEnable() override {
-        Object().Bus(kInventoryOnCraft).Subscribe(WhileEnabled(), [this](auto&, auto& result) { OnCraft(result); });
+        Object().Bus(kInventoryOnCraft).Subscribe(WhileEnabled(), [this](auto&, auto& result) {
+            OnCraft(result);
+        });
     }
 
 private:

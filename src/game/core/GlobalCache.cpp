@@ -15,9 +15,9 @@ namespace hm {
 
 void GlobalCache::Describe(Type<GlobalCache>& type) {
     type.Field("chestMenu", &GlobalCache::chestMenu)
-.Field("myInventoryInChest", &GlobalCache::myInventoryInChest)
-.Field("displayPanelManager", &GlobalCache::displayPanelManager)
-.Field("mainCamera", &GlobalCache::mainCamera)
+        .Field("myInventoryInChest", &GlobalCache::myInventoryInChest)
+        .Field("displayPanelManager", &GlobalCache::displayPanelManager)
+        .Field("mainCamera", &GlobalCache::mainCamera)
         .Field("equippableCategory", &GlobalCache::equippableCategory)
         .Field("inventoryBridge", &GlobalCache::inventoryBridge)
         .Field("humanCharacter", &GlobalCache::humanCharacter);

@@ -28,7 +28,8 @@ void InventoryHelper::Remove(const ItemDefinition* item, int /*slotID*/, int cou
 
 void InventoryHelper::OnCreate() {
     if (inventoryBridge) return;
-    if (const Inventory* inventory = Inventory::OfPlayer()) inventoryBridge = inventory->Object().Get<InventoryBridge>();
+    if (const Inventory* inventory = Inventory::OfPlayer())
+        inventoryBridge = inventory->Object().Get<InventoryBridge>();
 }
 
 void InventoryHelper::ChangeAfter(float delay, std::function<void(InventoryBridge&)> change) {

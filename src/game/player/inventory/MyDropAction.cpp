@@ -22,11 +22,13 @@ void MyDropAction::Invoke(const ItemStack& stack, SceneObject* user) {
     if (!stack || !stack.item->DropPrefab()) return;
 
     ItemAmount dropped{stack.item, m_DropOne ? 1 : stack.amount};
-    if (m_RemoveOnDrop && stack.collection) dropped.amount = stack.collection->Remove(dropped.item, dropped.amount);
+    if (m_RemoveOnDrop && stack.collection)
+        dropped.amount = stack.collection->Remove(dropped.item, dropped.amount);
     if (dropped.amount < 1) return;
 
     const Vec3 inBox = Random::Range(Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 1, 0.5f)) * m_DropRadius;
-    m_PickUpGameObject = SpawnDroppedItem(dropped, PointWithinReach(*anchor, anchor->Position() + m_CenterOffset + inBox));
+    m_PickUpGameObject =
+        SpawnDroppedItem(dropped, PointWithinReach(*anchor, anchor->Position() + m_CenterOffset + inBox));
 }
 
 }  // namespace hm

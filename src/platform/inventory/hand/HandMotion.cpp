@@ -57,7 +57,8 @@ void HandMotion::OnLateFrame() {
 void HandMotion::FollowCamera(float raised) {
     const float catchUp = Approach(kCatchUpRate, Time::Delta());
     const Vec2 look = locomotion->LookAngles();
-    const Vec2 behind = Vec2(DeltaAngle(look.x, trailingLook.x), DeltaAngle(look.y, trailingLook.y)) * (1 - catchUp);
+    const Vec2 behind =
+        Vec2(DeltaAngle(look.x, trailingLook.x), DeltaAngle(look.y, trailingLook.y)) * (1 - catchUp);
     trailingLook = look + behind;
     const Vec2 trail = clamp(behind * kTrailShare, -kLongestTrail, kLongestTrail);
 
@@ -68,7 +69,8 @@ void HandMotion::FollowCamera(float raised) {
 
     const Quat view = camera->Rotation() * FromEuler({trail, 0});
     const Vec3 offset = restPosition + Vec3(swing, 0) + kLoweredShift * (1 - raised);
-    Object().SetPose(camera->Position() + view * offset, view * FromEuler({kLoweredPitch * (1 - raised), 0, 0}));
+    Object().SetPose(camera->Position() + view * offset,
+                     view * FromEuler({kLoweredPitch * (1 - raised), 0, 0}));
 }
 
 }  // namespace hm

@@ -25,7 +25,8 @@ void DisplayPanelManager::OnRead(Reader& reader, const Node& node) {
 }
 
 bool DisplayPanelManager::IsAnyOpen() const {
-    return inventoryPanel->IsOpen() || std::ranges::any_of(otherPanels, &DisplayPanel::IsOpen, &Ref<DisplayPanel>::Get);
+    return inventoryPanel->IsOpen() ||
+           std::ranges::any_of(otherPanels, &DisplayPanel::IsOpen, &Ref<DisplayPanel>::Get);
 }
 
 void DisplayPanelManager::OpenInventory() {
@@ -48,7 +49,8 @@ void DisplayPanelManager::CloseAll() {
 void DisplayPanelManager::OnCreate() {
     button = &Use<Input>().Button("Inventory");
     inventoryPanel->closed.Subscribe(*this, [this] {
-        if (SceneObject* body = std::exchange(suspendedBody, nullptr)) body->Bus(kOnEnableGameplayInput).Raise(true);
+        if (SceneObject* body = std::exchange(suspendedBody, nullptr))
+            body->Bus(kOnEnableGameplayInput).Raise(true);
     });
     CharacterMonitor::OnCreate();
 }

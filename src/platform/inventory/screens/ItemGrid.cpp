@@ -99,7 +99,8 @@ void ItemGrid::AddCell() {
     });
     if (!dragView) return;
     area->draggable = true;
-    area->dragBegan.Subscribe(*this, [this, cell](const Finger& finger) { BeginDrag(cell, finger.position); });
+    area->dragBegan.Subscribe(*this,
+                              [this, cell](const Finger& finger) { BeginDrag(cell, finger.position); });
     area->dragged.Subscribe(*this, [this, cell](const Finger& finger) {
         if (cell == draggedCell) Widget::Of(dragView->Object()).SetScreenPosition(finger.position);
     });

@@ -51,7 +51,8 @@ void ItemsPage::Select(const ItemDefinition* item) {
     details->Show(stack);
 
     offered = stack ? stack.item->Actions() : std::vector<ItemAction*>();
-    std::erase_if(offered, [&](const ItemAction* each) { return !each->CanInvoke(stack, &inventory->Object()); });
+    std::erase_if(offered,
+                  [&](const ItemAction* each) { return !each->CanInvoke(stack, &inventory->Object()); });
     for (size_t i = 0; i < actionButtons.size(); ++i) {
         SceneObject& button = actionButtons[i]->Object();
         button.SetActive(i < offered.size());

@@ -26,7 +26,9 @@ private:
         secondsLeft = 0;
         listening = true;
         if (!character) return;
-        character->Bus(kInventoryMonitorListen).Subscribe(WhileAttached(), [this](bool on) { listening = on; });
+        character->Bus(kInventoryMonitorListen).Subscribe(WhileAttached(), [this](bool on) {
+            listening = on;
+        });
         character->Bus(kInventoryOnAdd).Subscribe(WhileAttached(), [this](const ItemStack& added, auto&) {
             Show(added);
         });

@@ -53,7 +53,8 @@ void QuantityPicker::Cancel() {
 }
 
 void QuantityPicker::OnCreate() {
-    slider->valueChanged.Subscribe(*this, [this](float value) { SetQuantity(static_cast<int>(std::lround(value))); });
+    slider->valueChanged.Subscribe(
+        *this, [this](float value) { SetQuantity(static_cast<int>(std::lround(value))); });
 }
 
 void QuantityPicker::SetQuantity(int wanted) {

@@ -38,8 +38,8 @@ void LocalizeItemView::SetValue(const ItemStack& stack) {
     if (!stack || (!attribute && m_ClearOnAttributeMissing)) return Clear();
 
     const std::string& name = stack.item->Name();
-    const std::string values[] = {name, attribute ? ToText(*attribute) : "", name, stack.item->Category().Name(),
-                                  m_AttributeName};
+    const std::string values[] = {name, attribute ? ToText(*attribute) : "", name,
+                                  stack.item->Category().Name(), m_AttributeName};
     std::string key = IsBlank(m_KeyFormat) ? name : Localisation::Fill(m_KeyFormat, values);
     if (m_ReplaceWhiteSpaceWithUnderscores) std::ranges::replace(key, ' ', '_');
     if (m_DisableOnClear) m_DisableOnClear->SetActive(true);
