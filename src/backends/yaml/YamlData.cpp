@@ -5,10 +5,10 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "platform/core/Parallel.h"
 
 namespace hm {
 namespace {
@@ -153,14 +153,7 @@ void AddYamlFolder(Library& library, const std::filesystem::path& folder) {
     std::ranges::sort(files, {}, &DataFile::path);
 
     // Parsing is most of the start-up time, and the files are independent.
-    std::atomic<size_t> next = 0;
-    std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    for (std::jthread& worker : workers) {
-        worker = std::jthread([&] {
-            for (size_t i = next++; i < files.size(); i = next++) ReadFile(files[i]);
-        });
-    }
-    workers.clear();
+    ForEachInParallel(files.size(), [&](size_t i) { ReadFile(files[i]); });
 
     for (const DataFile& file : files) {
         library.problems.Add(file.problems);

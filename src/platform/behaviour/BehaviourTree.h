@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/behaviour/Task.h"
+#include "platform/scene/Component.h"
+
+namespace hm {
+
+class TreeAsset;
+
+/// Runs a tree from data on its object, one tick in each frame of game time, and begins again whenever the
+/// root has finished. Disabling it interrupts whatever runs.
+class BehaviourTree final : public Component {
+public:
+    static void Describe(Type<BehaviourTree>& type);
+    void OnRead(Reader& reader, const Node& node);
+
+    TreeVariables& Variables() { return variables; }
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    const TreeAsset* tree = nullptr;
+    TreeVariables variables;
+    std::unique_ptr<Task> root;
+    bool ticking = false;
+    bool interruptDue = false;  ///< A task disabled the tree in the middle of a tick.
+};
+
+}  // namespace hm

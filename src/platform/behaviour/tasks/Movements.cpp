@@ -1,0 +1,94 @@
+#include "platform/behaviour/MovementTask.h"
+#include "platform/core/Random.h"
+#include "platform/navigation/NavigationAgent.h"
+
+namespace hm {
+namespace {
+
+/// Goes to `target`, following it, or without one to `position`. Fails where the way ends short of it.
+class Seek final : public MovementTask {
+public:
+    static void Describe(Fields<Seek>& fields) {
+        fields.Base<MovementTask>().Field("target", &Seek::target).Field("position", &Seek::position);
+    }
+
+private:
+    TaskStatus Steer(NavigationAgent& agent) override {
+        if (target.IsBound() && !target.Get()) return TaskStatus::Failure;
+        const Vec3 goal = target.Get() ? target.Get()->Position() : position.Get();
+        if (agent.IsWithin(goal, arriveDistance)) return TaskStatus::Success;
+        agent.SetDestination(goal);
+        return agent.HasEndedItsWay() ? TaskStatus::Failure : TaskStatus::Running;
+    }
+
+    SharedObject target;
+    Shared<Vec3> position;
+};
+
+/// Goes to one of `waypoints`, drawn from those within `range` or else the nearest, and succeeds there. The
+/// one just visited is left out; after an interruption it makes for the same one again.
+class Patrol final : public MovementTask {
+public:
+    static void Describe(Fields<Patrol>& fields) {
+        fields.Base<MovementTask>().Field("waypoints", &Patrol::waypoints).Field("range", &Patrol::range, Positive);
+    }
+
+private:
+    TaskStatus Steer(NavigationAgent& agent) override {
+        if (!next) next = Choose();
+        if (!next) return TaskStatus::Failure;
+        agent.SetDestination(next->Position());
+        if (!agent.IsWithin(next->Position(), arriveDistance) && !agent.HasEndedItsWay()) return TaskStatus::Running;
+        last = std::exchange(next, nullptr);
+        return TaskStatus::Success;
+    }
+
+    SceneObject* Choose() const {
+        if (!waypoints.Get()) return nullptr;
+        const auto away = [&](const SceneObject& point) { return distance(point.Position(), Object().Position()); };
+        SceneObject* drawn = nullptr;
+        SceneObject* nearest = nullptr;
+        int inRange = 0;
+        for (SceneObject* point : *waypoints.Get()) {
+            if (!point || point == last) continue;
+            if (away(*point) <= range && Random::Range(0, ++inRange) == 0) drawn = point;
+            if (!nearest || away(*point) < away(*nearest)) nearest = point;
+        }
+        return drawn ? drawn : nearest;
+    }
+
+    Shared<SharedObjects> waypoints;
+    float range = 40;
+    Ref<SceneObject> next;
+    Ref<SceneObject> last;
+};
+
+/// Goes to a random spot within `radius` of `around`, and succeeds there or as near as it gets.
+class Search final : public MovementTask {
+public:
+    static void Describe(Fields<Search>& fields) {
+        fields.Base<MovementTask>().Field("around", &Search::around).Field("radius", &Search::radius, Positive);
+    }
+
+private:
+    void OnStart() override {
+        const Quat heading = FromEuler(kUp * Random::Range(0.0f, 360.0f));
+        spot = around.Get() + heading * kForward * Random::Range(radius / 2, radius);
+    }
+
+    TaskStatus Steer(NavigationAgent& agent) override {
+        agent.SetDestination(spot);
+        return agent.IsWithin(spot, arriveDistance) || agent.HasEndedItsWay() ? TaskStatus::Success : TaskStatus::Running;
+    }
+
+    Shared<Vec3> around;
+    float radius = 6;
+    Vec3 spot{0};
+};
+
+HM_VARIANT(Task, Seek);
+HM_VARIANT(Task, Patrol);
+HM_VARIANT(Task, Search);
+
+}  // namespace
+}  // namespace hm
