@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/character/PlayerInput.h"
+#include "platform/character/locomotion/PlayerInput.h"
 #include "platform/physics/Collider.h"
 
 namespace hm {

@@ -3,6 +3,7 @@
 #include "game/Save/ItemInfoSaver.h"
 #include "game/Save/OnceEvent.h"
 #include "game/world/doors/DoorLeaf.h"
+#include "platform/localisation/Term.h"
 
 namespace hm {
 
@@ -35,7 +36,7 @@ public:
     void SetIsLocked(bool locked) { isLocked = locked; }
     float OpenTime() const { return openCloseTime; }
     void SetOpenTime(float seconds) { openCloseTime = seconds; }
-    void ChangeLockedText(const std::string& term) { lockedText = term; }
+    void ChangeLockedText(const Term& term) { lockedText = term.name; }
     void ChangeTextPlaceToNotification() { textPlace = TextPlace::notification; }
     void ChangeTextPlaceToDialog() { textPlace = TextPlace::dialog; }
 
