@@ -6,6 +6,7 @@
 #include "backends/freetype/FreeTypeGlyphs.h"
 #include "backends/json/JsonStore.h"
 #include "backends/services/LocalServices.h"
+#include "backends/recast/RecastNavigation.h"
 #include "backends/yaml/YamlData.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
@@ -43,6 +44,7 @@ void Application::Options::AddTo(CommandLine& commandLine) {
 Application::Application(const Options& options) {
     Random::Seed(options.seed);
     Provide(OpenStore(options.profile));
+    Provide<NavigationBackend>(std::make_unique<RecastNavigation>());
     Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
     Provide(MakeBulletPhysics());
     ProvideLocalServices(options.cloud.empty() ? CloudBeside(options.profile) : options.cloud,

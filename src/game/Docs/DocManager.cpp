@@ -1,7 +1,7 @@
 #include "game/Docs/DocManager.h"
 
 #include "game/Docs/Doc.h"
-#include "game/player/interact/MyInteract.h"
+#include "game/player/MyInteract.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/core/Time.h"

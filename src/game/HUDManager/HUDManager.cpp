@@ -1,6 +1,6 @@
 #include "game/HUDManager/HUDManager.h"
 
-#include "game/player/interact/PickupInfo.h"
+#include "game/player/PickupInfo.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/camera/CameraController.h"

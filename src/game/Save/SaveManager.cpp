@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/Save/PrefabSaver.h"
-#include "game/Save/QuestRecorder.h"
 #include "platform/core/Time.h"
 #include "platform/inventory/items/ItemDefinition.h"
 #include "platform/localisation/Localisation.h"
+#include "platform/quests/QuestSystem.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Type.h"
@@ -36,7 +36,7 @@ void SaveManager::Describe(Type<SaveManager>& type) {
         .Field("m_SaveButton", &SaveManager::m_SaveButton)
         .Field("m_TextSaveLoadPanel", &SaveManager::m_TextSaveLoadPanel)
         .Field("m_AllPrefabs", &SaveManager::m_AllPrefabs)
-        .Operation("Save", &SaveManager::Save);
+        .Operation("Save", &SaveManager::Save).Operation("DemoLoad", &SaveManager::DemoLoad);
 }
 
 void SaveManager::OnRead(Reader& reader, const Node& node) {
@@ -123,6 +123,7 @@ void SaveManager::OnCreate() {
     if (SaveExists()) {
         state = State::LoadDue;
         ShowPanel("LoadData");
+        if (auto* quests = QuestSystem::Instance()) quests->SetSuspended(true);
     }
     std::vector<PrefabSaver*> savers = FindAll<PrefabSaver>();
     std::ranges::stable_sort(savers, {}, [](const PrefabSaver* saver) { return saver->Object().Id(); });
@@ -147,6 +148,10 @@ void SaveManager::Save() {
     Start(StartSave());
 }
 
+void SaveManager::DemoLoad() {
+    if (auto* quests = QuestSystem::Instance()) quests->LoadSlot(1);
+}
+
 void SaveManager::Load() {
     state = State::Loading;
     onLoadStart.Raise();
@@ -166,7 +171,7 @@ Routine SaveManager::StartSave() {
     co_await SaveSpawned(settings);
     co_await Walk(SaveList::Characters, &IBaseSaver::OnSave, settings);
     co_await NextFrame();
-    if (auto* quests = FindFirst<QuestRecorder>()) settings.Save(kQuestsKey, quests->RecordQuests());
+    if (auto* quests = QuestSystem::Instance()) settings.Save(kQuestsKey, quests->Record());
     co_await NextFrame();
     co_await Walk(SaveList::Ends, &IBaseSaver::OnSave, settings);
     co_await LateSavers(settings);
@@ -204,8 +209,8 @@ Routine SaveManager::StartLoad() {
     co_await Walk(SaveList::Characters, &IBaseSaver::OnLoad, settings);
     co_await NextFrame();
     std::string questState;
-    if (auto* quests = FindFirst<QuestRecorder>(); quests && settings.Load(kQuestsKey, questState)) {
-        quests->ApplyQuests(questState);
+    if (auto* quests = QuestSystem::Instance(); quests && settings.Load(kQuestsKey, questState)) {
+        quests->Apply(questState);
     }
     co_await NextFrame();
     co_await LoadSpawned(true, settings);
@@ -216,6 +221,7 @@ Routine SaveManager::StartLoad() {
     HidePanel();
     Time::Release(*this);
     state = State::Idle;
+    if (auto* quests = QuestSystem::Instance()) quests->SetSuspended(false);
     onLoadEnd.Raise();
     log::Info("End Load");
 }

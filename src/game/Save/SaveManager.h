@@ -38,6 +38,8 @@ public:
 
     /// Does nothing while a pass runs, a load is still to come or saving is forbidden.
     void Save();
+    /// A developer's aid: applies the quests' own slot 1.
+    void DemoLoad();
     /// A pass runs or a load is still to come.
     bool IsBusy() const { return state != State::Idle; }
     /// The scene's objects are not those of a run, because its save could not be read.

@@ -87,7 +87,7 @@ void Quest::Apply(const KeyedValues& values) {
     LoadState(values, id, state);
     for (QuestNode& node : nodes) {
         LoadState(values, id + '/' + node.id, node.state);
-        node.StopChecking();
+        node.checking = false;
     }
 }
 

@@ -50,12 +50,17 @@ bool QuestNode::IsChecking() const {
     return checking && quest->IsRunning();
 }
 
-void QuestNode::ResetConditions() {
-    for (const auto& condition : conditions) condition->Reset();
+bool QuestNode::IsReached() const {
+    return state != QuestNodeState::Inactive && quest->IsRunning();
+}
+
+void QuestNode::FallBack() {
+    for (QuestNode* child : children) child->SetState(QuestNodeState::Inactive);
+    SetState(QuestNodeState::Active);
 }
 
 void QuestNode::StartChecking() {
-    ResetConditions();
+    for (const auto& condition : conditions) condition->Reset();
     checking = true;
     for (const auto& condition : conditions) {
         if (IsChecking()) condition->OnStartChecking();

@@ -25,15 +25,15 @@ public:
     static void Describe(Fields<QuestNode>& fields);
 
     Quest& OwnQuest() const { return *quest; }
-    const std::vector<QuestNode*>& Children() const { return children; }
     QuestNodeState State() const { return state; }
     /// Actions run only on a change, but making an active node active checks its conditions afresh. Does
     /// nothing unless the quest is running.
     void SetState(QuestNodeState newState);
 
-    bool IsChecking() const;
-    void StopChecking() { checking = false; }
-    void ResetConditions();
+    /// The quest is running and this node is not inactive.
+    bool IsReached() const;
+    /// Makes the children inactive and this node active again, with its conditions not met.
+    void FallBack();
 
 private:
     friend class Quest;
@@ -42,6 +42,7 @@ private:
     using Actions = std::vector<std::unique_ptr<QuestAction>>;
 
     void Attach(Quest& owner);
+    bool IsChecking() const;
     void StartChecking();
     void Check();
     void Run(const Actions& actions) const;

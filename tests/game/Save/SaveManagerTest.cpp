@@ -2,7 +2,6 @@
 
 #include "game/Save/OnceEvent.h"
 #include "game/Save/PrefabSaver.h"
-#include "game/Save/QuestRecorder.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Scenes.h"
@@ -64,12 +63,6 @@ private:
 };
 HM_COMPONENT(TracedSaver);
 
-class TracedQuests final : public Component, public QuestRecorder {
-    std::string RecordQuests() override { return "half done"; }
-    void ApplyQuests(const std::string& state) override { Note("quests " + state); }
-};
-HM_COMPONENT(TracedQuests);
-
 class TracedScript final : public Component, public SavedScript {
 public:
     int wood = 0;
@@ -114,7 +107,6 @@ TEST_F(SaveManagerTest, ARunComesBackInTheFixedOrder) {
     const std::string town =
         Town(Saver("end", "list: Ends") + Saver("body", "list: Characters") + Saver("lamp") +
              Saver("door", "list: Doors") + Saver("loadout", "list: First") + R"(
-  - {name: Quests, TracedQuests: {}}
   - {name: Taken, PrefabSaver: {uniqueKey: taken, startObjectInScene: true}}
   - {name: Hidden, PrefabSaver: {uniqueKey: hidden, startObjectInScene: true}}
   - {name: Left, PrefabSaver: {uniqueKey: left, startObjectInScene: true}}
@@ -136,7 +128,7 @@ TEST_F(SaveManagerTest, ARunComesBackInTheFixedOrder) {
     fire.Get<TracedScript>()->wood = 4;
 
     SaveAndContinue(town);
-    EXPECT_THAT(Trace(), ElementsAre("loadout", "door", "lamp", "body", "quests half done", "fire 4", "end"));
+    EXPECT_THAT(Trace(), ElementsAre("loadout", "door", "lamp", "body", "fire 4", "end"));
     EXPECT_EQ(Get<TracedSaver>("door").value, 7);
     EXPECT_EQ(Get<TracedSaver>("lamp").value, 0);
     EXPECT_FALSE(Object("Taken").IsActive());

@@ -37,7 +37,7 @@ void CrowbarSetPiece::MoveCrowbar() {
 
     used = holdsSaveButton = true;
     SaveManager::SetStateSaveButton(false);
-    if (auto* dropped = crowbar->Get<DroppedObject>()) dropped->SetHeld(true);
+    if (auto* dropped = crowbar->Get<DroppedObject>()) dropped->SetFrozen(true);
     crowbar->SetParent(crowbarEndPosition);
     tween::LocalMove(*crowbar, Vec3(0), kPlacingSeconds);
     tween::LocalRotate(*crowbar, kNoRotation, kPlacingSeconds).OnComplete(*animator, [animator, state = animationState] {
@@ -50,7 +50,7 @@ void CrowbarSetPiece::DropCrowbarPrefab() {
     SaveManager::SetStateSaveButton(true);
     if (!crowbar) return;
     crowbar->SetParent(nullptr);
-    if (auto* dropped = crowbar->Get<DroppedObject>()) dropped->SetHeld(false);
+    if (auto* dropped = crowbar->Get<DroppedObject>()) dropped->SetFrozen(false);
 }
 
 void CrowbarSetPiece::PlaySound(const AudioClip* clip) const {

@@ -75,8 +75,8 @@ void Door::OpenStartLockedDoor(SceneObject& key) {
     SaveManager::SetStateSaveButton(false);
     unlockStartEvent.Fire();
     if (auto* dropped = key.Get<DroppedObject>()) {
-        dropped->SetHeld(true);
-        if (dropped->flareObject) dropped->flareObject->SetActive(false);
+        dropped->SetFrozen(true);
+        if (SceneObject* flare = dropped->FlareObject()) flare->SetActive(false);
     }
 
     // In the keyhole's own space, so that the key keeps to a door that is opened meanwhile.
