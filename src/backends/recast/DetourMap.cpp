@@ -43,14 +43,16 @@ NavigationPath DetourMap::FindPath(Vec3 from, Vec3 to) const {
     std::array<dtPolyRef, kLongestPath> polygons{};
     int count = 0;
     if (!start.polygon || !end.polygon) return {};
-    query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, polygons.data(), &count, kLongestPath);
+    query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, polygons.data(),
+                    &count, kLongestPath);
     if (count == 0) return {};
 
     const bool arrives = polygons[count - 1] == end.polygon && length(Flat(end.point - to)) <= kOnSurface;
     query->closestPointOnPoly(polygons[count - 1], &to.x, &end.point.x, nullptr);
     NavigationPath path{arrives ? PathStatus::Complete : PathStatus::Partial, std::vector<Vec3>(count + 2)};
     int corners = 0;
-    query->findStraightPath(&start.point.x, &end.point.x, polygons.data(), count, &path.corners[0].x, nullptr, nullptr, &corners, count + 2);
+    query->findStraightPath(&start.point.x, &end.point.x, polygons.data(), count, &path.corners[0].x, nullptr,
+                            nullptr, &corners, count + 2);
     path.corners.resize(corners);
     return path;
 }
@@ -63,7 +65,8 @@ std::optional<NavigationMap::Walker> DetourMap::AddWalker(Vec3 position, float r
     params.height = 2;
     params.collisionQueryRange = radius * 6;
     params.pathOptimizationRange = radius * 30;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO;
     const Walker walker = crowd->addAgent(&spot.point.x, &params);
     return walker < 0 ? std::nullopt : std::optional(walker);
 }

@@ -50,8 +50,10 @@ public:
         for (size_t i = 0; i + 2 < world.indices.size(); i += 3) {
             Bounds box;
             for (size_t corner = i; corner < i + 3; ++corner) box.Add(world.positions[world.indices[corner]]);
-            const glm::ivec3 from = glm::max(glm::floor((box.min - Border() - bounds.min) / TileSize()), 0.0f);
-            const glm::ivec3 to = glm::min(glm::floor((box.max + Border() - bounds.min) / TileSize()), Vec3(last));
+            const glm::ivec3 from =
+                glm::max(glm::floor((box.min - Border() - bounds.min) / TileSize()), 0.0f);
+            const glm::ivec3 to =
+                glm::min(glm::floor((box.max + Border() - bounds.min) / TileSize()), Vec3(last));
             for (int z = from.z; z <= to.z; ++z) {
                 for (int x = from.x; x <= to.x; ++x) {
                     std::vector<int>& corners = tiles[z * (last.x + 1) + x].corners;
@@ -76,7 +78,8 @@ public:
             rcBuildRegions(&context, *floors, BorderCells(), smallestRegion, 4 * smallestRegion) &&
             rcBuildContours(&context, *floors, kEdgeErrorCells, kTileCells / 2, *outlines) &&
             rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
-            rcBuildPolyMeshDetail(&context, *polygons, *floors, kHeightSampleDistance, kHeightError, *heights);
+            rcBuildPolyMeshDetail(&context, *polygons, *floors, kHeightSampleDistance, kHeightError,
+                                  *heights);
         if (built && polygons->npolys > 0) Pack(*polygons, *heights, tile);
     }
 
@@ -148,20 +151,25 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NavigationMap> RecastNavigation::Bake(const TriangleList& world, const Bounds& within, const WalkerShape& shape) const {
+std::unique_ptr<NavigationMap> RecastNavigation::Bake(const TriangleList& world, const Bounds& within,
+                                                      const WalkerShape& shape) const {
     const Baker baker(world, within, shape);
     std::vector<Tile> tiles = baker.SortIntoTiles();
     if (tiles.empty()) return nullptr;
 
     Owned<dtNavMesh> mesh(dtAllocNavMesh(), dtFreeNavMesh);
-    const dtNavMeshParams layout{{within.min.x, within.min.y, within.min.z}, baker.TileSize(), baker.TileSize(),
-                                 static_cast<int>(tiles.size()), kMostPolygonsInTile};
+    const dtNavMeshParams layout{{within.min.x, within.min.y, within.min.z},
+                                 baker.TileSize(),
+                                 baker.TileSize(),
+                                 static_cast<int>(tiles.size()),
+                                 kMostPolygonsInTile};
     if (dtStatusFailed(mesh->init(&layout))) return nullptr;
 
     ForEachInParallel(tiles.size(), [&](size_t i) { baker.Bake(tiles[i]); });
     bool anyTile = false;
     for (const Tile& tile : tiles) {
-        if (tile.data && dtStatusSucceed(mesh->addTile(tile.data, tile.dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (tile.data &&
+            dtStatusSucceed(mesh->addTile(tile.data, tile.dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
             anyTile = true;
         } else {
             dtFree(tile.data);

@@ -107,7 +107,8 @@ void Doc::ListSaved(const SavedValues& values) {
 
 void Doc::OnLoad(const std::string& fileName, const SaveSettings& settings) {
     ItemInfoSaver::OnLoad(fileName, settings);
-    for (const OnceEvent* event : {&openStartEvent, &openEndEvent, &closeStartEvent, &closeEndEvent}) event->Replay();
+    for (const OnceEvent* event : {&openStartEvent, &openEndEvent, &closeStartEvent, &closeEndEvent})
+        event->Replay();
 }
 
 }  // namespace hm

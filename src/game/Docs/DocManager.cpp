@@ -73,7 +73,8 @@ void DocManager::OnEnable() {
 void DocManager::OnFrame() {
     if (!AllowRotate || !currentDoc || Time::IsHeld()) return;
     SceneObject& doc = currentDoc->Object();
-    doc.SetLocalRotation(doc.LocalRotation() * FromEuler(kUp * Use<Input>().Axis("Mouse X") * kDegreesPerLookUnit));
+    doc.SetLocalRotation(doc.LocalRotation() *
+                         FromEuler(kUp * Use<Input>().Axis("Mouse X") * kDegreesPerLookUnit));
 }
 
 }  // namespace hm

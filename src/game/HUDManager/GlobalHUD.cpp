@@ -11,7 +11,8 @@ HUDManager* GlobalHUD::HUDManager() {
 }
 
 void GlobalHUD::Dialog(std::string_view term, float delay) {
-    if (auto* hud = HUDManager()) hud->TextDialog(Localisation::Translate(term), hud->DefaultTextDialogDuration(), delay);
+    if (auto* hud = HUDManager())
+        hud->TextDialog(Localisation::Translate(term), hud->DefaultTextDialogDuration(), delay);
 }
 
 void GlobalHUD::Notification(std::string_view term, float delay) {

@@ -96,11 +96,14 @@ void HUDManager::OnStart() {
 }
 
 void HUDManager::TextDialog(const std::string& text, float duration, float delay) {
-    Show({textDialog, -1, kDialogMargin, endMovePositionDialog, durationFadeTextDialog}, text, duration, delay);
+    Show({textDialog, -1, kDialogMargin, endMovePositionDialog, durationFadeTextDialog}, text, duration,
+         delay);
 }
 
 void HUDManager::TextNotification(const std::string& text, float duration, float delay) {
-    Show({textNotification, 1, kNotificationMargin, endMovePositionNotification, durationFadeTextNotification}, text, duration, delay);
+    Show(
+        {textNotification, 1, kNotificationMargin, endMovePositionNotification, durationFadeTextNotification},
+        text, duration, delay);
 }
 
 void HUDManager::Show(const Slide& slide, const std::string& text, float duration, float delay) {
@@ -153,13 +156,15 @@ void HUDManager::UpdateMessage() const {
     TextCenter(m_Ability ? m_Ability->AbilityMessageText() : "");
     if (m_Ability) SetShown(buttonInteract, true);
     if (!imageCrosshair) return;
-    tween::Tint(*imageCrosshair, m_Ability ? interactCrosshairColor : defaultCrosshairColor, kCrosshairSeconds);
+    tween::Tint(*imageCrosshair, m_Ability ? interactCrosshairColor : defaultCrosshairColor,
+                kCrosshairSeconds);
     tween::Scale(imageCrosshair->Object(), Vec3(m_Ability ? kCrosshairPromptScale : 1), kCrosshairSeconds);
 }
 
 void HUDManager::TextCenter(const std::string& text) const {
     if (textCenter && !text.empty()) textCenter->SetText(text);
-    if (CanvasGroup* group = GroupOf(textCenter)) tween::Alpha(*group, text.empty() ? 0 : 1, durationFadeTextCenter);
+    if (CanvasGroup* group = GroupOf(textCenter))
+        tween::Alpha(*group, text.empty() ? 0 : 1, durationFadeTextCenter);
 }
 
 void HUDManager::ClearTextCenterAndCrosshair() const {

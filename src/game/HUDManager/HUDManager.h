@@ -23,7 +23,9 @@ public:
     /// A text slides in, stays for `duration` seconds and slides out. It replaces the one before it.
     void TextDialog(const std::string& text) { TextDialog(text, defaultTextDialogDuration); }
     void TextDialog(const std::string& text, float duration, float delay = 0);
-    void TextNotification(const std::string& text) { TextNotification(text, defaultTextNotificationDuration); }
+    void TextNotification(const std::string& text) {
+        TextNotification(text, defaultTextNotificationDuration);
+    }
     void TextNotification(const std::string& text, float duration, float delay = 0);
     float DefaultTextDialogDuration() const { return defaultTextDialogDuration; }
     float DefaultTextNotificationDuration() const { return defaultTextNotificationDuration; }

@@ -20,14 +20,17 @@ public:
     }
 
     std::string Label() const override {
-        return fmt::format("Check Inventory Item: {}: {}: {}", itemDefinition ? itemDefinition->Name() : "", NameOf(countType), count);
+        return fmt::format("Check Inventory Item: {}: {}: {}", itemDefinition ? itemDefinition->Name() : "",
+                           NameOf(countType), count);
     }
 
 private:
     void OnAttach() override {
         if (!characterInventory) characterInventory = Inventory::OfPlayer();
         if (!characterInventory) return;
-        characterInventory->Object().Bus(kInventoryOnUpdate).Subscribe(*this, [this] { InventoryOnUpdate(); });
+        characterInventory->Object().Bus(kInventoryOnUpdate).Subscribe(*this, [this] {
+            InventoryOnUpdate();
+        });
     }
 
     void OnStartChecking() override {

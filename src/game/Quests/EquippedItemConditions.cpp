@@ -15,11 +15,14 @@ public:
     }
 
     std::string Label() const override {
-        return "Check Active Equipped Item: " + (activeEquippedItemDefinition ? activeEquippedItemDefinition->Name() : "");
+        return "Check Active Equipped Item: " +
+               (activeEquippedItemDefinition ? activeEquippedItemDefinition->Name() : "");
     }
 
 protected:
-    bool IsTrue() const { return bridge && bridge->ActiveItem() && bridge->ActiveItem() == activeEquippedItemDefinition; }
+    bool IsTrue() const {
+        return bridge && bridge->ActiveItem() && bridge->ActiveItem() == activeEquippedItemDefinition;
+    }
 
     virtual void OnEquipItemComplete() = 0;
     /// The item was put away or has left the inventory.

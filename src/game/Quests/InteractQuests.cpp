@@ -46,7 +46,9 @@ public:
     }
 
 private:
-    const Quest* FirstQuest() const { return questGiver && !questGiver->Quests().empty() ? &questGiver->Quests().front() : nullptr; }
+    const Quest* FirstQuest() const {
+        return questGiver && !questGiver->Quests().empty() ? &questGiver->Quests().front() : nullptr;
+    }
 
     void ShowNext(QuestContentCategory category, size_t& index, void (*show)(std::string_view, float)) const {
         if (!FirstQuest()) return;

@@ -19,10 +19,13 @@ public:
             .Field("delay", &HUDManagerQuestAction::delay, NotNegative);
     }
 
-    std::string Label() const override { return fmt::format("HUDManager Text: {}: {}", NameOf(textType), textForLocalize); }
+    std::string Label() const override {
+        return fmt::format("HUDManager Text: {}: {}", NameOf(textType), textForLocalize);
+    }
 
     void Execute(Quest&) override {
-        textType == TextType::Dialog ? GlobalHUD::Dialog(textForLocalize, delay) : GlobalHUD::Notification(textForLocalize, delay);
+        textType == TextType::Dialog ? GlobalHUD::Dialog(textForLocalize, delay)
+                                     : GlobalHUD::Notification(textForLocalize, delay);
     }
 
 private:
@@ -44,7 +47,8 @@ public:
     }
 
     std::string Label() const override {
-        return fmt::format("Inventory: {}: {}: {}. Delay: {}", NameOf(actionType), itemDefinition ? itemDefinition->Name() : "", count, m_Delay);
+        return fmt::format("Inventory: {}: {}: {}. Delay: {}", NameOf(actionType),
+                           itemDefinition ? itemDefinition->Name() : "", count, m_Delay);
     }
 
     void Execute(Quest&) override {
@@ -75,7 +79,9 @@ public:
             .Field("delay", &QuestInfoHelperQuestAction::delay, NotNegative);
     }
 
-    std::string Label() const override { return fmt::format("QuestInfoSendType: {}: {}", NameOf(questInfoSendType), title); }
+    std::string Label() const override {
+        return fmt::format("QuestInfoSendType: {}: {}", NameOf(questInfoSendType), title);
+    }
 
     void Execute(Quest&) override {
         if (questInfoSendType == QuestInfoSendType::Add) {

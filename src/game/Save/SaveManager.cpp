@@ -36,7 +36,8 @@ void SaveManager::Describe(Type<SaveManager>& type) {
         .Field("m_SaveButton", &SaveManager::m_SaveButton)
         .Field("m_TextSaveLoadPanel", &SaveManager::m_TextSaveLoadPanel)
         .Field("m_AllPrefabs", &SaveManager::m_AllPrefabs)
-        .Operation("Save", &SaveManager::Save).Operation("DemoLoad", &SaveManager::DemoLoad);
+        .Operation("Save", &SaveManager::Save)
+        .Operation("DemoLoad", &SaveManager::DemoLoad);
 }
 
 void SaveManager::OnRead(Reader& reader, const Node& node) {

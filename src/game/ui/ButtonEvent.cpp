@@ -7,7 +7,9 @@ namespace hm {
 /// Turns a press of the touch button on its object into a scene event.
 class ButtonEvent final : public Component {
 public:
-    static void Describe(Type<ButtonEvent>& type) { type.Field("_eventOnJustPressed", &ButtonEvent::_eventOnJustPressed); }
+    static void Describe(Type<ButtonEvent>& type) {
+        type.Field("_eventOnJustPressed", &ButtonEvent::_eventOnJustPressed);
+    }
 
     void OnCreate() override { touchButton = Object().Get<TouchButton>(); }
 

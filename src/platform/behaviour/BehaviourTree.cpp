@@ -38,7 +38,9 @@ struct VariablesInReach {
 class TreeAsset final : public Asset {
 public:
     static void Describe(Fields<TreeAsset>& fields) {
-        fields.Field("variables", &TreeAsset::variables).Field("globals", &TreeAsset::globals).Field("root", &TreeAsset::root);
+        fields.Field("variables", &TreeAsset::variables)
+            .Field("globals", &TreeAsset::globals)
+            .Field("root", &TreeAsset::root);
     }
 
     std::map<std::string, Declaration> variables;

@@ -5,7 +5,8 @@
 namespace hm {
 
 void MovementTask::Describe(Fields<MovementTask>& fields) {
-    fields.Field("speed", &MovementTask::speed).Field("arriveDistance", &MovementTask::arriveDistance, Positive);
+    fields.Field("speed", &MovementTask::speed)
+        .Field("arriveDistance", &MovementTask::arriveDistance, Positive);
 }
 
 void MovementTask::OnAwake() {

@@ -97,7 +97,8 @@ void NavigationAgent::Follow(const NavigationMap& map, LayerMask ground) {
     }
 
     Vec3 position = state.position;
-    const auto hit = Use<Physics>().Raycast(position + kUp * kGroundReach, -kUp, 2 * kGroundReach, {.layers = ground, .except = &Object()});
+    const auto hit = Use<Physics>().Raycast(position + kUp * kGroundReach, -kUp, 2 * kGroundReach,
+                                            {.layers = ground, .except = &Object()});
     if (hit) position.y = hit->point.y;
     Quat rotation = Object().Rotation();
     if (destination && length(Flat(velocity)) > kSlowestTurningSpeed) {

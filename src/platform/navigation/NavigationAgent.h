@@ -37,9 +37,9 @@ private:
     void Follow(const NavigationMap& map, LayerMask ground);
     void Leave();
 
-    float radius = 0.45f;    ///< The room that it keeps from other agents.
+    float radius = 0.45f;  ///< The room that it keeps from other agents.
     float acceleration = 12;
-    float turnSpeed = 360;   ///< Degrees a second.
+    float turnSpeed = 360;  ///< Degrees a second.
 
     Ref<NavigationArea> area;
     std::optional<NavigationMap::Walker> walker;

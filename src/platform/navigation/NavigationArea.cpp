@@ -19,7 +19,9 @@ void WalkerShape::Describe(Fields<WalkerShape>& fields) {
 }
 
 void NavigationArea::Describe(Type<NavigationArea>& type) {
-    type.Field("layers", &NavigationArea::layers).Field("walker", &NavigationArea::walker).Field("reach", &NavigationArea::reach, Positive);
+    type.Field("layers", &NavigationArea::layers)
+        .Field("walker", &NavigationArea::walker)
+        .Field("reach", &NavigationArea::reach, Positive);
 }
 
 HM_COMPONENT(NavigationArea);
@@ -32,7 +34,8 @@ void NavigationArea::OnStart() {
     TriangleList world;
     for (const Collider* collider : FindAll<Collider>()) {
         const SceneObject& owner = collider->Object();
-        if (collider->IsEnabled() && !collider->IsTrigger() && layers.Contains(owner.Layer()) && !owner.GetInParents<RigidBody>()) {
+        if (collider->IsEnabled() && !collider->IsTrigger() && layers.Contains(owner.Layer()) &&
+            !owner.GetInParents<RigidBody>()) {
             collider->AppendTriangles(world);
         }
     }

@@ -61,7 +61,8 @@ public:
     virtual ~NavigationBackend() = default;
 
     /// Null when nothing can be walked on.
-    virtual std::unique_ptr<NavigationMap> Bake(const TriangleList& world, const Bounds& within, const WalkerShape& shape) const = 0;
+    virtual std::unique_ptr<NavigationMap> Bake(const TriangleList& world, const Bounds& within,
+                                                const WalkerShape& shape) const = 0;
 };
 
 }  // namespace hm

@@ -33,15 +33,18 @@ void Quest::OnRead(Reader& reader, const Node& node) {
     const Reader::InField inField(reader, "nodes");
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Node& source = node["nodes"].Items()[i];
-        reader.Expect(!nodes[i].id.empty() && FindNode(nodes[i].id) == &nodes[i], source, "an id of the node's own");
-        for (const Node& child : source["next"].Items()) reader.Expect(FindNode(child.Text()), child, "the id of a node");
+        reader.Expect(!nodes[i].id.empty() && FindNode(nodes[i].id) == &nodes[i], source,
+                      "an id of the node's own");
+        for (const Node& child : source["next"].Items())
+            reader.Expect(FindNode(child.Text()), child, "the id of a node");
     }
 }
 
 void Quest::SetState(QuestState newState) {
     if (std::exchange(state, newState) == newState) return;
     onStateChanged->Raise(*this);
-    if (giver && !nodes.empty() && nodes.front().state == QuestNodeState::Inactive) nodes.front().SetState(QuestNodeState::Active);
+    if (giver && !nodes.empty() && nodes.front().state == QuestNodeState::Inactive)
+        nodes.front().SetState(QuestNodeState::Active);
 }
 
 bool Quest::IsRunning() const {
@@ -72,7 +75,8 @@ void Quest::Resume() {
     if (state == QuestState::WaitingToStart && startsByItself) return SetState(QuestState::Active);
     // The first node has not begun if the quest was started while all were suspended.
     const auto hasBegun = [](const QuestNode& node) { return node.state != QuestNodeState::Inactive; };
-    if (!nodes.empty() && std::ranges::none_of(nodes, hasBegun)) return nodes.front().SetState(QuestNodeState::Active);
+    if (!nodes.empty() && std::ranges::none_of(nodes, hasBegun))
+        return nodes.front().SetState(QuestNodeState::Active);
     for (QuestNode& node : nodes) {
         if (node.state == QuestNodeState::Active) node.SetState(QuestNodeState::Active);
     }

@@ -41,7 +41,8 @@ void QuestNode::SetState(QuestNodeState newState) {
         Run(onTrue);
         if (ends) quest->SetState(*ends);
         for (QuestNode* child : children) {
-            if (state == QuestNodeState::True && child->state == QuestNodeState::Inactive) child->SetState(QuestNodeState::Active);
+            if (state == QuestNodeState::True && child->state == QuestNodeState::Inactive)
+                child->SetState(QuestNodeState::Active);
         }
     }
 }

@@ -21,7 +21,9 @@ namespace {
 /// Met when the quest's own giver sends `message`.
 class MessageQuestCondition final : public QuestCondition {
 public:
-    static void Describe(Fields<MessageQuestCondition>& fields) { fields.Field("message", &MessageQuestCondition::message); }
+    static void Describe(Fields<MessageQuestCondition>& fields) {
+        fields.Field("message", &MessageQuestCondition::message);
+    }
 
     std::string Label() const override { return "Message: " + message; }
 
@@ -38,7 +40,9 @@ private:
 /// Fires a scene event, whose references are seen from the giver's object.
 class SceneEventQuestAction final : public QuestAction {
 public:
-    static void Describe(Fields<SceneEventQuestAction>& fields) { fields.Field("calls", &SceneEventQuestAction::calls); }
+    static void Describe(Fields<SceneEventQuestAction>& fields) {
+        fields.Field("calls", &SceneEventQuestAction::calls);
+    }
 
     std::string Label() const override { return "Scene event"; }
     void Execute(Quest&) override { calls.Fire(); }

@@ -51,7 +51,8 @@ TEST_F(Trees, UndeclaredAndMistypedVariablesAreMistakes) {
         scene Test: [BehaviourTree: {tree: T}]
     )");
     using testing::HasSubstr;
-    EXPECT_THAT(DataProblems(), testing::ElementsAre(HasSubstr("this field's type"), HasSubstr("$Sped"), HasSubstr("Dance: unknown type")));
+    EXPECT_THAT(DataProblems(), testing::ElementsAre(HasSubstr("this field's type"), HasSubstr("$Sped"),
+                                                     HasSubstr("Dance: unknown type")));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(Navigation, SightNeedsRangeAngleAndAClearLine) {
     TreeGlobals().Set("Prey", Ref(prey));
     Object("A").SetPosition({0, 0, -8});
     const std::tuple<Vec3, bool, bool> cases[] = {
-        {{0, 0, -1}, false, true}, {{0, 0, -1}, true, false}, {{0, 0, -4}, true, true}, {{0, 0, 1}, false, false}, {{4, 0, -6}, false, false},
+        {{0, 0, -1}, false, true}, {{0, 0, -1}, true, false},  {{0, 0, -4}, true, true},
+        {{0, 0, 1}, false, false}, {{4, 0, -6}, false, false},
     };
     for (const auto& [place, crouching, seen] : cases) {
         TreeVariables& variables = Get<BehaviourTree>("A").Variables();

@@ -5,7 +5,8 @@
 
 namespace hm {
 
-/// The laboratory's glass cylinders: each snowman in them faces its own way, and their hum starts out of step.
+/// The laboratory's glass cylinders: each snowman in them faces its own way, and their hum starts out of
+/// step.
 class Cylinders final : public Component {
 public:
     static void Describe(Type<Cylinders>& type) {
@@ -39,7 +40,8 @@ public:
         }
         for (const SceneObject* holder : objectsWithAudioSources) {
             if (!holder) continue;
-            for (AudioSource* source : holder->GetAllInChildren<AudioSource>()) audioSources.emplace_back(source);
+            for (AudioSource* source : holder->GetAllInChildren<AudioSource>())
+                audioSources.emplace_back(source);
         }
         StopAudio();
     }

@@ -16,7 +16,8 @@ public:
 
     void Damage(const DamageData& damage) override {
         const auto* weapon = damage.originator ? damage.originator->Get<HeldItem>() : nullptr;
-        if (takeDamageOnlyThisWeapons.empty() || (weapon && std::ranges::count(takeDamageOnlyThisWeapons, weapon->Item()) > 0)) {
+        if (takeDamageOnlyThisWeapons.empty() ||
+            (weapon && std::ranges::count(takeDamageOnlyThisWeapons, weapon->Item()) > 0)) {
             Health::Damage(damage);
         }
     }

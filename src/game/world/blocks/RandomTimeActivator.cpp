@@ -7,7 +7,8 @@ namespace hm {
 class RandomTimeActivator final : public Component {
 public:
     static void Describe(Type<RandomTimeActivator>& type) {
-        type.Field("randomMin", &RandomTimeActivator::randomMin).Field("randomMax", &RandomTimeActivator::randomMax);
+        type.Field("randomMin", &RandomTimeActivator::randomMin)
+            .Field("randomMax", &RandomTimeActivator::randomMax);
     }
 
     void OnStart() override { Start(ActivateLater()); }

@@ -40,9 +40,8 @@ void CrowbarSetPiece::MoveCrowbar() {
     if (auto* dropped = crowbar->Get<DroppedObject>()) dropped->SetFrozen(true);
     crowbar->SetParent(crowbarEndPosition);
     tween::LocalMove(*crowbar, Vec3(0), kPlacingSeconds);
-    tween::LocalRotate(*crowbar, kNoRotation, kPlacingSeconds).OnComplete(*animator, [animator, state = animationState] {
-        animator->Play(state);
-    });
+    tween::LocalRotate(*crowbar, kNoRotation, kPlacingSeconds)
+        .OnComplete(*animator, [animator, state = animationState] { animator->Play(state); });
 }
 
 void CrowbarSetPiece::DropCrowbarPrefab() {

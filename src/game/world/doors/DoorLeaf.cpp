@@ -62,8 +62,8 @@ void DoorLeaf::JumpTo(State state) const {
 
 Tween DoorLeaf::Shake(Direction kind) const {
     if (!leaf) return {};
-    const Vec3 strength =
-        axis == Axis::vector3 ? With(Vec3(0), axisShake, lockedShakeForce) : With(Vec3(0), axis, lockedShakeForce);
+    const Vec3 strength = axis == Axis::vector3 ? With(Vec3(0), axisShake, lockedShakeForce)
+                                                : With(Vec3(0), axis, lockedShakeForce);
     return kind == Direction::rotation ? tween::ShakeRotation(*leaf, strength, kShakeSeconds)
                                        : tween::ShakePosition(*leaf, strength, kShakeSeconds);
 }

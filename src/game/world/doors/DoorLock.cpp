@@ -85,7 +85,9 @@ void Door::OpenStartLockedDoor(SceneObject& key) {
     const float toInside = keyToLockPositionInsideMoveDuration;
     tween::LocalMove(key, lockPositionOffset, toFront);
     tween::LocalRotate(key, kNoRotation, toFront);
-    tween::LocalMove(key, Vec3(0), toInside).Delay(toFront).OnComplete(*this, [this] { KeyToLockTransformEnd(); });
+    tween::LocalMove(key, Vec3(0), toInside).Delay(toFront).OnComplete(*this, [this] {
+        KeyToLockTransformEnd();
+    });
     const float turn = keyUnlockRotationDirection == KeyUnlockRotationDirection::left ? 180 : -180;
     tween::LocalRotate(key, kForward * turn, kKeyTurnSeconds, tween::Turn::Whole)
         .Delay(toFront + toInside)
@@ -99,7 +101,8 @@ void Door::OpenStartLockedDoor(SceneObject& key) {
 }
 
 void Door::KeyToLockTransformEnd() const {
-    if (audioSourceLockPosition) Replay(*audioSourceLockPosition, lockOpenSound, startAudioSourceLockPositionVolume);
+    if (audioSourceLockPosition)
+        Replay(*audioSourceLockPosition, lockOpenSound, startAudioSourceLockPositionVolume);
 }
 
 void Door::UnlockEnd() {

@@ -9,7 +9,9 @@ class OpenDoorHook final : public CrowbarSetPiece {
 public:
     OpenDoorHook() : CrowbarSetPiece("OpenDoorHook") {}
 
-    static void Describe(Type<OpenDoorHook>& type) { type.Base<CrowbarSetPiece>().Field("door", &OpenDoorHook::door); }
+    static void Describe(Type<OpenDoorHook>& type) {
+        type.Base<CrowbarSetPiece>().Field("door", &OpenDoorHook::door);
+    }
 
     void OpenStart() override {
         if (door) door->CanInteractBool = false;

@@ -11,14 +11,17 @@ class QuestCrystal final : public CrowbarSetPiece {
 public:
     QuestCrystal() : CrowbarSetPiece("Give Crystal") {}
 
-    static void Describe(Type<QuestCrystal>& type) { type.Base<CrowbarSetPiece>().Field("crystal", &QuestCrystal::crystal); }
+    static void Describe(Type<QuestCrystal>& type) {
+        type.Base<CrowbarSetPiece>().Field("crystal", &QuestCrystal::crystal);
+    }
 
     void OnStart() override { SetCrystalSolid(false); }
 
     void OpenEnd() override {
         SetCrystalSolid(true);
         if (auto* animator = Object().Get<Animator>()) animator->SetEnabled(false);
-        if (auto* crystalRigidbody = crystal ? crystal->Get<RigidBody>() : nullptr) crystalRigidbody->SetKinematic(false);
+        if (auto* crystalRigidbody = crystal ? crystal->Get<RigidBody>() : nullptr)
+            crystalRigidbody->SetKinematic(false);
     }
 
 private:

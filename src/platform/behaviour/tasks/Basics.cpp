@@ -14,8 +14,12 @@ public:
     }
 
 private:
-    void OnStart() override { due = Time::Now() + (upTo ? Random::Range(seconds.Get(), *upTo) : seconds.Get()); }
-    TaskStatus OnUpdate() override { return Time::Reached(Time::Now(), due) ? TaskStatus::Success : TaskStatus::Running; }
+    void OnStart() override {
+        due = Time::Now() + (upTo ? Random::Range(seconds.Get(), *upTo) : seconds.Get());
+    }
+    TaskStatus OnUpdate() override {
+        return Time::Reached(Time::Now(), due) ? TaskStatus::Success : TaskStatus::Running;
+    }
 
     Shared<float> seconds = 1;
     std::optional<float> upTo;
@@ -39,7 +43,9 @@ private:
 /// Succeeds while a flag has the value `is`.
 class Flag final : public Task {
 public:
-    static void Describe(Fields<Flag>& fields) { fields.Field("name", &Flag::flag).Field("is", &Flag::wanted); }
+    static void Describe(Fields<Flag>& fields) {
+        fields.Field("name", &Flag::flag).Field("is", &Flag::wanted);
+    }
 
 private:
     TaskStatus OnUpdate() override { return SuccessIf(flag.Get() == wanted); }
@@ -50,7 +56,9 @@ private:
 
 class SetFlag final : public Task {
 public:
-    static void Describe(Fields<SetFlag>& fields) { fields.Field("name", &SetFlag::flag).Field("to", &SetFlag::value); }
+    static void Describe(Fields<SetFlag>& fields) {
+        fields.Field("name", &SetFlag::flag).Field("to", &SetFlag::value);
+    }
 
 private:
     TaskStatus OnUpdate() override {

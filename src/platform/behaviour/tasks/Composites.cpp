@@ -42,7 +42,8 @@ class Sequence final : public Composite {
 /// A sequence that succeeds whatever its children report.
 class Try final : public Composite {
     TaskStatus OnUpdate() override {
-        return TickWhile(TaskStatus::Success) == TaskStatus::Running ? TaskStatus::Running : TaskStatus::Success;
+        return TickWhile(TaskStatus::Success) == TaskStatus::Running ? TaskStatus::Running
+                                                                     : TaskStatus::Success;
     }
 };
 
@@ -58,7 +59,8 @@ class Not final : public Composite {
 class Repeat final : public Composite {
     TaskStatus OnUpdate() override {
         if (current == children.size()) current = 0;
-        return TickWhile(TaskStatus::Success) == TaskStatus::Failure ? TaskStatus::Failure : TaskStatus::Running;
+        return TickWhile(TaskStatus::Success) == TaskStatus::Failure ? TaskStatus::Failure
+                                                                     : TaskStatus::Running;
     }
 };
 

@@ -30,7 +30,9 @@ private:
 class Patrol final : public MovementTask {
 public:
     static void Describe(Fields<Patrol>& fields) {
-        fields.Base<MovementTask>().Field("waypoints", &Patrol::waypoints).Field("range", &Patrol::range, Positive);
+        fields.Base<MovementTask>()
+            .Field("waypoints", &Patrol::waypoints)
+            .Field("range", &Patrol::range, Positive);
     }
 
 private:
@@ -38,14 +40,17 @@ private:
         if (!next) next = Choose();
         if (!next) return TaskStatus::Failure;
         agent.SetDestination(next->Position());
-        if (!agent.IsWithin(next->Position(), arriveDistance) && !agent.HasEndedItsWay()) return TaskStatus::Running;
+        if (!agent.IsWithin(next->Position(), arriveDistance) && !agent.HasEndedItsWay())
+            return TaskStatus::Running;
         last = std::exchange(next, nullptr);
         return TaskStatus::Success;
     }
 
     SceneObject* Choose() const {
         if (!waypoints.Get()) return nullptr;
-        const auto away = [&](const SceneObject& point) { return distance(point.Position(), Object().Position()); };
+        const auto away = [&](const SceneObject& point) {
+            return distance(point.Position(), Object().Position());
+        };
         SceneObject* drawn = nullptr;
         SceneObject* nearest = nullptr;
         int inRange = 0;
@@ -67,7 +72,9 @@ private:
 class Search final : public MovementTask {
 public:
     static void Describe(Fields<Search>& fields) {
-        fields.Base<MovementTask>().Field("around", &Search::around).Field("radius", &Search::radius, Positive);
+        fields.Base<MovementTask>()
+            .Field("around", &Search::around)
+            .Field("radius", &Search::radius, Positive);
     }
 
 private:
@@ -78,7 +85,8 @@ private:
 
     TaskStatus Steer(NavigationAgent& agent) override {
         agent.SetDestination(spot);
-        return agent.IsWithin(spot, arriveDistance) || agent.HasEndedItsWay() ? TaskStatus::Success : TaskStatus::Running;
+        return agent.IsWithin(spot, arriveDistance) || agent.HasEndedItsWay() ? TaskStatus::Success
+                                                                              : TaskStatus::Running;
     }
 
     Shared<Vec3> around;

@@ -7,7 +7,9 @@ namespace {
 /// Succeeds while `target` is active and at most `distance` away.
 class Near : public Task {
 public:
-    static void Describe(Fields<Near>& fields) { fields.Field("target", &Near::target).Field("distance", &Near::reach); }
+    static void Describe(Fields<Near>& fields) {
+        fields.Field("target", &Near::target).Field("distance", &Near::reach);
+    }
 
 protected:
     bool IsWithin(float metres) const {
@@ -42,9 +44,11 @@ private:
         if (!IsWithin(reach.Get() * (crouching.Get() ? crouchFactor : 1))) return TaskStatus::Failure;
         const SceneObject& other = *target.Get();
         const Vec3 eye = Object().Position() + kUp * eyeHeight;
-        const Vec3 line = other.Position() + kUp * (crouching.Get() ? kCrouchingHeight : kStandingHeight) - eye;
+        const Vec3 line =
+            other.Position() + kUp * (crouching.Get() ? kCrouchingHeight : kStandingHeight) - eye;
         if (AngleBetween(Flat(Object().Forward()), Flat(line)) > angle.Get() / 2) return TaskStatus::Failure;
-        const auto hit = Use<Physics>().Raycast(eye, Direction(line), length(line), {.layers = obstacles, .except = &Object()});
+        const auto hit = Use<Physics>().Raycast(eye, Direction(line), length(line),
+                                                {.layers = obstacles, .except = &Object()});
         return SuccessIf(!hit || hit->collider->Object().IsWithin(other));
     }
 
