@@ -24,6 +24,7 @@ constexpr float kCrosshairPromptScale = 1.1f;
 constexpr float kDialogMargin = 40;
 constexpr float kNotificationMargin = 60;
 constexpr float kShrunkScale = 0.01f;
+constexpr std::string_view kHoldState = "InteractContinuous";
 
 void SetShown(SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -141,13 +142,16 @@ void HUDManager::OnAttachCharacter(SceneObject* character) {
     character->Bus(kOnAbilityMessageCanStart).Subscribe(attachment, [this](Ability& ability, bool canStart) {
         OnAbilityMessageCanStart(ability, canStart);
     });
+    character->Bus(kOnCharacterAbilityActive).Subscribe(attachment, [this](const Ability& ability, bool active) {
+        if (!active && !m_Ability && ability.State() == kHoldState) SetShown(buttonInteract, false);
+    });
 }
 
 void HUDManager::OnAbilityMessageCanStart(Ability& ability, bool canStart) {
     if (m_Ability && m_Ability->Index() < ability.Index()) return;
     NameDetectedObject(ability);
     // The finger stays on the button while something is held open.
-    if (ability.State() != "InteractContinuous") SetShown(buttonInteract, false);
+    if (ability.State() != kHoldState || !ability.IsActive()) SetShown(buttonInteract, false);
     m_Ability = canStart ? &ability : nullptr;
     UpdateMessage();
 }

@@ -12,7 +12,7 @@ namespace {
 class Navigation : public EngineTest {
 protected:
     Navigation() {
-        Provide<PhysicsBackend>(std::make_unique<BulletPhysics>());
+        Provide(MakeBulletPhysics());
         Provide<NavigationBackend>(std::make_unique<RecastNavigation>());
         LoadScene(R"(
             tree Hunter:
