@@ -142,9 +142,10 @@ void HUDManager::OnAttachCharacter(SceneObject* character) {
     character->Bus(kOnAbilityMessageCanStart).Subscribe(attachment, [this](Ability& ability, bool canStart) {
         OnAbilityMessageCanStart(ability, canStart);
     });
-    character->Bus(kOnCharacterAbilityActive).Subscribe(attachment, [this](const Ability& ability, bool active) {
-        if (!active && !m_Ability && ability.State() == kHoldState) SetShown(buttonInteract, false);
-    });
+    character->Bus(kOnCharacterAbilityActive)
+        .Subscribe(attachment, [this](const Ability& ability, bool active) {
+            if (!active && !m_Ability && ability.State() == kHoldState) SetShown(buttonInteract, false);
+        });
 }
 
 void HUDManager::OnAbilityMessageCanStart(Ability& ability, bool canStart) {

@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kSensitivityKey = "Sensitivity";
 constexpr float kDefaultStep = 8;
-constexpr std::array kMultipliers{0.01f, 0.05f, 0.1f, 0.25f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f, 11.0f};
+constexpr std::array kMultipliers{0.01f, 0.05f, 0.1f, 0.25f, 0.5f, 1.0f, 2.0f,  3.0f,
+                                  4.0f,  5.0f,  6.0f, 7.0f,  8.0f, 9.0f, 10.0f, 11.0f};
 constexpr float kMixSeconds = 0.2f;
 
 }  // namespace
@@ -92,7 +93,8 @@ void Pause::SetPaused(bool pause) {
     Use<Audio>().BlendTo(pause ? audioMixerSnapshotPause : audioMixerSnapshotNormal, kMixSeconds);
     Use<Audio>().SetPaused(pause);
     if (pauseGameObject) pauseGameObject->SetActive(pause);
-    if (auto* audioSource = Object().Get<AudioSource>()) audioSource->PlayOnce(pause ? soundPauseEnable : soundPauseDisable);
+    if (auto* audioSource = Object().Get<AudioSource>())
+        audioSource->PlayOnce(pause ? soundPauseEnable : soundPauseDisable);
     for (SceneObject* hidden : disableObjects) {
         if (hidden) hidden->SetActive(!pause);
     }

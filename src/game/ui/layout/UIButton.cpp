@@ -37,7 +37,8 @@ void UIButton::OnCreate() {
     OnOpacityUI(settings.LoadOr(UIManager::kOpacityKey, 100.0f));
     if (!canEditPosition) return;
     defaultPosition = Object().LocalPosition();
-    if (!settings.Load(Key("DefaultPosition"), defaultPosition)) settings.Save(Key("DefaultPosition"), defaultPosition);
+    if (!settings.Load(Key("DefaultPosition"), defaultPosition))
+        settings.Save(Key("DefaultPosition"), defaultPosition);
     if (Vec3 stored; settings.Load(Key("CurrentPosition"), stored)) Place(stored);
 }
 
@@ -46,7 +47,8 @@ void UIButton::OnEnable() {
     UIManager::onSizeUI.Subscribe(WhileEnabled(), [this](float step) { OnSizeUI(step); });
     UIManager::onOpacityUI.Subscribe(WhileEnabled(), [this](float percent) { OnOpacityUI(percent); });
     if (!canEditPosition) return;
-    UIManager::onOpenCustomizeUI.Subscribe(WhileEnabled(), [this] { startPosition = Object().LocalPosition(); });
+    UIManager::onOpenCustomizeUI.Subscribe(WhileEnabled(),
+                                           [this] { startPosition = Object().LocalPosition(); });
     UIManager::onCancelUI.Subscribe(WhileEnabled(), [this] { Place(startPosition); });
     UIManager::onLoadDefaultUI.Subscribe(WhileEnabled(), [this] { Place(defaultPosition); });
     UIManager::onSaveUI.Subscribe(WhileEnabled(), [this] {

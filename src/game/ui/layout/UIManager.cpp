@@ -63,7 +63,8 @@ void UIManager::OpenCustomizeUI() {
         if (!control) continue;
         SceneObject& each = control->Object();
         if (!each.IsActiveSelf() && control->CanEditPosition()) DisabledUIButtons.emplace_back(each);
-        if (auto* button = each.Get<TouchButton>(); button && button->IsToggle()) ToggledUIButtons.emplace_back(button);
+        if (auto* button = each.Get<TouchButton>(); button && button->IsToggle())
+            ToggledUIButtons.emplace_back(button);
     }
     SetCustomizing(true);
     // Those that were hidden have not heard of changes that were left unsaved.
