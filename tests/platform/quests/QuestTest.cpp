@@ -61,7 +61,7 @@ TEST_F(Quests, ARestoredStateRunsNoActionAgainAndGoesOn) {
     const std::string state = QuestSystem::Instance()->Record();
     Begin(true);
     QuestSystem::Instance()->Apply(state.substr(0, state.size() / 2));
-    EXPECT_EQ(Logged("damaged"), 1);
+    EXPECT_EQ(Logged("quests is damaged"), 1);
     QuestSystem::Instance()->Apply(state);
     QuestSystem::Instance()->SetSuspended(false);
     EXPECT_EQ(Actions(), 0);
