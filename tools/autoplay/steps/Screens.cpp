@@ -10,6 +10,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/Widgets.h"
 
 namespace hm::autoplay {
@@ -62,6 +63,9 @@ const Probe kReachable("reachable", [](Player&, Words& words) {
 const Probe kText("text", [](Player&, Words& words) { return PartOf<Text>(words.Object(), "text").Value(); });
 const Probe kFill("fill", [](Player&, Words& words) {
     return AsText(PartOf<Image>(words.Object(), "image").FillAmount());
+});
+const Probe kWidth("width", [](Player&, Words& words) {
+    return AsText(PartOf<Widget>(words.Object(), "widget").Size().x);
 });
 const Probe kOn("on", [](Player&, Words& words) {
     return AsText(PartOf<Toggle>(words.Object(), "toggle").IsOn());

@@ -1,0 +1,85 @@
+#include "backends/bullet/BulletPhysics.h"
+#include "platform/core/Random.h"
+#include "support/ProfileTest.h"
+#include "support/Witness.h"
+
+namespace hm {
+namespace {
+
+class Blocks : public ProfileTest {
+protected:
+    void Begin(const std::string& objects) {
+        Provide(MakeBulletPhysics());
+        LoadScene(R"(
+            scene Test:
+              - {name: Manager, SaveManager: {}}
+              - {name: W, Witness: {}}
+              - {name: Body, position: [0, 0, 50], RigidBody: {kinematic: true}, BoxCollider: {size: 0.2}, PlayerInput: {}}
+              - {name: Snowman, position: [0, 0, 60], RigidBody: {kinematic: true}, BoxCollider: {size: 0.2}})" +
+                  objects);
+        Step();
+        FinishPass();
+        Witness::TakeJournal();
+    }
+
+    /// What was heard while `mover` went to each x in turn.
+    std::string Walk(std::string_view mover, std::initializer_list<float> places) {
+        for (const float x : places) {
+            Object(mover).SetPosition({x, 0, 0});
+            Step(3);
+        }
+        return Witness::TakeJournal();
+    }
+
+    void SaveAndRestart() {
+        SaveManager::Instance()->Save();
+        FinishPass();
+        RestartOn();
+    }
+};
+
+TEST_F(Blocks, AOnceTriggerIsSpentByThePlayersFirstExitAlsoAfterALoad) {
+    const std::string trigger = R"(
+              - BoxCollider: {size: 2, trigger: true}
+                OnTriggerEvent:
+                  {uniqueKey: t, once: true, checkPlayerInput: true,
+                   onTriggerEnterEvent: [[W, Witness.Note, in]], onTriggerExitEvent: [[W, Witness.Note, out]]})";
+    Begin(trigger);
+    EXPECT_EQ(Walk("Snowman", {0, 9}), "");
+    EXPECT_EQ(Walk("Body", {0, 5, 0, 5}), "W:in W:out");
+    SaveAndRestart();
+    Begin(trigger);
+    EXPECT_EQ(Walk("Body", {0, 5}), "");
+}
+
+TEST_F(Blocks, ATriggerSystemCountsOverlapsTeleportsAndBodiesThatAreSwitchedOff) {
+    Begin(R"(
+              - OnTriggerSystem: {onTriggerEnterEvent: [[W, Witness.Note, in]], onTriggerExitEvent: [[W, Witness.Note, out]]}
+                children:
+                  - {BoxCollider: {size: 2, trigger: true}, OnTriggerSystemChild: {}}
+                  - {position: [1.5, 0, 0], BoxCollider: {size: 2, trigger: true}, OnTriggerSystemChild: {}})");
+    EXPECT_EQ(Walk("Body", {0, 0.75f, 2, 0.75f, 30, 0}), "W:in W:out W:in");
+    Object("Body").SetActive(false);
+    Step(3);
+    Object("Body").SetActive(true);
+    EXPECT_EQ(Walk("Body", {0, 9}), "W:out W:in W:out");
+}
+
+TEST_F(Blocks, ARandomActivatorKeepsOneChildAndALoadKeepsTheSame) {
+    const std::string activator = R"(
+              - {name: Choice, RandomActivator: {uniqueKey: r}, children: [{name: A}, {name: B}, {name: C}, {name: D}]})";
+    Begin(activator);
+    ASSERT_EQ(Object("Choice").Children().size(), 1u);
+    const std::string kept = Object("Choice").Children()[0]->Name();
+    SaveAndRestart();
+    for (const int seed : {2, 3, 4}) {
+        Random::Seed(seed);
+        Begin(activator);
+        ASSERT_EQ(Object("Choice").Children().size(), 1u);
+        EXPECT_EQ(Object("Choice").Children()[0]->Name(), kept);
+        RestartOn();
+    }
+}
+
+}  // namespace
+}  // namespace hm
