@@ -15,7 +15,8 @@ void IndoorVolume::Describe(Type<IndoorVolume>& type) {
     type.Field("center", &IndoorVolume::center)
         .Field("size", &IndoorVolume::size)
         .Field("moreBoxes", &IndoorVolume::moreBoxes)
-        .Field("ambientColor", &IndoorVolume::ambientColor);
+        .Field("ambientColor", &IndoorVolume::ambientColor)
+        .Field("seenWithin", &IndoorVolume::seenWithin, Positive);
 }
 
 void IndoorVolume::OnEnable() {
@@ -28,6 +29,7 @@ const Room& IndoorVolume::Space() {
     stale = false;
     room = {};
     room.ambient = ambientColor.Rgb();
+    room.seenWithin = seenWithin;
     room.AddBox(Object().WorldMatrix() * Compose(center, kNoRotation, size));
     for (const Box& box : moreBoxes)
         room.AddBox(Object().WorldMatrix() * Compose(box.center, kNoRotation, box.size));

@@ -35,6 +35,7 @@ private:
     Vec3 center{0}, size{0};
     std::vector<Box> moreBoxes;
     Color ambientColor{0.38f, 0.39f, 0.47f};
+    float seenWithin = Room().seenWithin;
     Room room;
     bool stale = true;
 };

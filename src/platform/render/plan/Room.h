@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     const Bounds& Extent() const { return extent; }
 
     Vec3 ambient{0};
+    float seenWithin = std::numeric_limits<float>::max();  ///< From further away it is not drawn, in metres.
 
 private:
     struct Box {
