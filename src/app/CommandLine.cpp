@@ -42,7 +42,8 @@ std::vector<std::string> CommandLine::Parse(int argc, char** argv, size_t least,
             fmt::print("Hollowmere {}\n", BuildVersion());
             std::exit(0);
         }
-        if (!word.starts_with("-")) {
+        const bool isNegativeNumber = word.find_first_of("0123456789") == 1;
+        if (!word.starts_with("-") || isNegativeNumber) {
             rest.push_back(word);
             continue;
         }
