@@ -50,8 +50,9 @@ void CharacterSaver::OnSave(const std::string&, const SaveSettings& settings) {
 
 void CharacterSaver::OnLoad(const std::string&, const SaveSettings& settings) {
     if (auto* characterLocomotion = Object().Get<CharacterLocomotion>()) {
-        characterLocomotion->SetPositionAndRotation(settings.LoadOr(uniqueKey + "Position", Object().Position()),
-                                                    settings.LoadOr(uniqueKey + "Rotation", Object().Rotation()));
+        characterLocomotion->SetPositionAndRotation(
+            settings.LoadOr(uniqueKey + "Position", Object().Position()),
+            settings.LoadOr(uniqueKey + "Rotation", Object().Rotation()));
     }
     for (const char* name : kSavedAttributes) {
         if (Attribute* attribute = AttributeOf(Object(), name))

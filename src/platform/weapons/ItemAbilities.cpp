@@ -27,10 +27,10 @@ private:
 
     void Update() override {
         UsableItem* item = IsActive() ? UsableItem::InHandOf(Object()) : nullptr;
-        if (!item || (answered && !item->Repeats())) return;
-        if (item->TryUse()) answered = true;
+        if (!item || (answered && !item->Repeats()) || !item->TryUse()) return;
+        answered = true;
         // An empty firearm clicks once, not in every frame.
-        if (answered && !item->IsInUse() && item->Loaded() <= 0 && item->Ammunition()) StopAbility();
+        if (!item->IsInUse()) StopAbility();
     }
 
     bool answered = false;

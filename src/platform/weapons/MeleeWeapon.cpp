@@ -64,16 +64,20 @@ private:
         Use<Physics>().Overlap(*hitbox.collider, {.except = hitbox.character}, touches);
         for (const Touch& touch : touches) {
             const Health* victim = HealthOf(*touch.collider);
-            const auto isOnVictim = [victim](const CastHit& hit) { return HealthOf(*hit.collider) == victim; };
+            const auto isOnVictim = [victim](const CastHit& hit) {
+                return HealthOf(*hit.collider) == victim;
+            };
             if (!victim || std::ranges::any_of(hits, isOnVictim)) continue;
             const Vec3 way = touch.point - user->Eye();
-            const CastHit first =
-                Trace(Direction(way), length(way)).value_or(CastHit{touch.collider, touch.point, touch.normal});
+            const CastHit first = Trace(Direction(way), length(way))
+                                      .value_or(CastHit{touch.collider, touch.point, touch.normal});
             if (isOnVictim(first)) hits.push_back(first);
         }
     }
 
-    static const Health* HealthOf(const Collider& collider) { return collider.Object().GetInParents<Health>(); }
+    static const Health* HealthOf(const Collider& collider) {
+        return collider.Object().GetInParents<Health>();
+    }
 
     float windUpSeconds = 0.2f;  ///< From the start of the swing to the blow.
     float reach = 2;             ///< Straight ahead from the eye, in metres.

@@ -2,10 +2,10 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/core/Time.h"
 #include "platform/inventory/hand/InventoryBridge.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/scene/Type.h"
 
 namespace hm {

@@ -30,8 +30,9 @@ WeaponManager* WeaponManager::Instance() {
 void WeaponManager::AddWeapon(const ItemDefinition* weaponItem) {
     if (!inventoryBridge || !weaponItem) return;
     inventoryBridge->Equipment().Add(weaponItem);
-    inventoryBridge->DefaultCollection().Add(weaponItem->AttributeOr<const ItemDefinition*>("AmmoData", nullptr),
-                                             weaponItem->AttributeOr("StartAmmoAmount", 0));
+    inventoryBridge->DefaultCollection().Add(
+        weaponItem->AttributeOr<const ItemDefinition*>("AmmoData", nullptr),
+        weaponItem->AttributeOr("StartAmmoAmount", 0));
 }
 
 void WeaponManager::OnSave(const std::string&, const SaveSettings& settings) {
