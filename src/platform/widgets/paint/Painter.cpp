@@ -106,6 +106,15 @@ void Painter::DrawSector(const Drawing& drawing, const Rect& rect, float share, 
     }
 }
 
+void Painter::DrawCutOut(const Drawing& drawing, Vec2 size, std::span<const SpriteCorner> corners) {
+    const Atlas::Region region = RegionOf(drawing, size);
+    if (!region.page) return;
+    const auto corner = [&](size_t i) {
+        return SpriteCorner{corners[i].position, UvAt(region, corners[i].uv), corners[i].color};
+    };
+    for (size_t i = 2; i < corners.size(); ++i) DrawTriangle(region.page, corner(0), corner(i - 1), corner(i));
+}
+
 void Painter::DrawLetter(Typeface face, char32_t code, float size, Vec2 pen, Color color) {
     const float wantedPixels = size * pixelsPerUnit;
     const int pixels = std::clamp(int(std::lround(wantedPixels)), 1, kLargestLetter);

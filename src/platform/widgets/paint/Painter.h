@@ -29,6 +29,9 @@ public:
     void DrawSprite(const Drawing& drawing, const Rect& rect, const Rect& shown, Color color);
     /// The part of the drawing that a clock's hand sweeps from twelve in `share` of a turn.
     void DrawSector(const Drawing& drawing, const Rect& rect, float share, Color color);
+    /// A convex piece of a drawing whose whole is shown at `size`. Each corner's `uv` is a share of the
+    /// drawing from its bottom left corner.
+    void DrawCutOut(const Drawing& drawing, Vec2 size, std::span<const SpriteCorner> corners);
     /// `pen` is on the baseline.
     void DrawLetter(Typeface face, char32_t letter, float size, Vec2 pen, Color color);
     void DrawTriangle(const Picture* picture, const SpriteCorner& a, const SpriteCorner& b,
