@@ -53,7 +53,7 @@ void MapManager::SetSnowmenRadar(float time, bool showText) {
     ShowSnowmen(true);
     Radar::Rescan();
     if (HUDManager* hud = GlobalHUD::HUDManager(); hud && showText)
-        hud->NOTIFY(Localisation::Format("Visible Snowmen", time));
+        hud->TextNotification(Localisation::Format("Visible Snowmen", time));
 }
 
 void MapManager::MiniMapZoomPlus() {

@@ -112,7 +112,8 @@ void Painter::DrawCutOut(const Drawing& drawing, Vec2 size, std::span<const Spri
     const auto corner = [&](size_t i) {
         return SpriteCorner{corners[i].position, UvAt(region, corners[i].uv), corners[i].color};
     };
-    for (size_t i = 2; i < corners.size(); ++i) DrawTriangle(region.page, corner(0), corner(i - 1), corner(i));
+    for (size_t i = 2; i < corners.size(); ++i)
+        DrawTriangle(region.page, corner(0), corner(i - 1), corner(i));
 }
 
 void Painter::DrawLetter(Typeface face, char32_t code, float size, Vec2 pen, Color color) {
