@@ -16,6 +16,12 @@ if(HOLLOWMERE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(HOLLOWMERE_HEADLESS)
+  add_compile_definitions(HOLLOWMERE_HEADLESS)
+  # Notes on how older compilers passed small structures on Arm.
+  add_compile_options(-Wno-psabi)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_DEPEND=1

@@ -7,8 +7,10 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+if(NOT HOLLOWMERE_HEADLESS)
+  pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+  pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+endif()
 
 # Recast ships neither a CMake nor a pkg-config description.
 add_library(Recast INTERFACE)

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/Display.h"
 #include "autoplay/Vocabulary.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -89,7 +88,7 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
 
 void Player::Restart() {
     application.reset();
-    display.reset();
+    photographer.reset();
     application = std::make_unique<Application>(options.game);
     ResizeScreen(screenWidth, screenHeight);
     Application::LoadFirstScene();
@@ -98,7 +97,7 @@ void Player::Restart() {
 void Player::ResizeScreen(int width, int height) {
     Use<Screen>().width = screenWidth = width;
     Use<Screen>().height = screenHeight = height;
-    display.reset();
+    photographer.reset();
 }
 
 void Player::Screenshot(const std::string& name) {
@@ -109,17 +108,17 @@ void Player::Screenshot(const std::string& name) {
 }
 
 void Player::DrawFrame(const std::string& name) {
-    if (!display) {
-        display = std::make_unique<Display>(
-            SdlWindow::Options{.width = screenWidth, .height = screenHeight, .offscreen = true});
-    }
-    display->RunFrame(application->engine, FrameSeconds());
-    display->window.SaveScreenshot(options.shots / (name + ".png"));
+    if (!photographer) photographer = std::make_unique<Photographer>(screenWidth, screenHeight);
+    photographer->RunFrame(application->engine, FrameSeconds(), options.shots / (name + ".png"));
     CheckLog();
 }
 
+int Player::TimesLogged(std::string_view part) const {
+    return static_cast<int>(std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
 void Player::CheckLog() {
-    if (!complaint.empty()) Fail("the game logged: {}", std::exchange(complaint, {}));
+    if (!complaint.empty()) throw LoggedComplaint("the game logged: " + std::exchange(complaint, {}));
 }
 
 }  // namespace hm::autoplay

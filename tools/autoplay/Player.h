@@ -3,12 +3,9 @@
 #include <map>
 
 #include "app/Application.h"
+#include "autoplay/Photographer.h"
 #include "autoplay/Script.h"
 #include "platform/input/Input.h"
-
-namespace hm {
-class Display;
-}
 
 namespace hm::autoplay {
 
@@ -48,6 +45,8 @@ public:
     void Screenshot(const std::string& name);
     /// Runs one frame and saves its picture.
     void DrawFrame(const std::string& name);
+    /// How many of the log's lines so far contain `part`.
+    int TimesLogged(std::string_view part) const;
     /// A folder that lasts for this run.
     std::filesystem::path Scratch(const std::string& name) const { return scratch.Path() / name; }
 
@@ -64,7 +63,7 @@ private:
     int screenWidth = 1280;
     int screenHeight = 720;
     std::unique_ptr<Application> application;
-    std::unique_ptr<Display> display;
+    std::unique_ptr<Photographer> photographer;
 };
 
 }  // namespace hm::autoplay

@@ -18,6 +18,11 @@ struct StepFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The game has logged a warning or an error.
+struct LoggedComplaint : StepFailure {
+    using StepFailure::StepFailure;
+};
+
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
     throw StepFailure(fmt::format(format, std::forward<Args>(args)...));

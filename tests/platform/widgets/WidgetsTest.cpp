@@ -31,7 +31,14 @@ class WidgetsTest : public EngineTest {
 protected:
     WidgetsTest() {
         Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
+#ifdef HOLLOWMERE_HEADLESS
+        struct BlankRasteriser final : SvgRasteriser {
+            Picture Rasterise(std::string_view, int width, int height) override { return {width, height}; }
+        };
+        Provide<SvgRasteriser>(std::make_unique<BlankRasteriser>());
+#else
         Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
+#endif
         Use<Library>().folder = InstallFolder() / "data";
         screen.width = 1920;
         screen.height = 1080;

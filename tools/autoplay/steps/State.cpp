@@ -48,11 +48,7 @@ const Probe kStored("stored", [](Player&, Words& words) {
     return StoredText(file, words.Text());
 });
 
-const Probe kLogged("logged", [](Player& player, Words& words) {
-    const std::string& part = words.Text();
-    return AsText(std::ranges::count_if(
-        player.logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-});
+const Probe kLogged("logged", [](Player& player, Words& words) { return AsText(player.TimesLogged(words.Text())); });
 
 }  // namespace
 }  // namespace hm::autoplay
