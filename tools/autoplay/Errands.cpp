@@ -34,9 +34,11 @@ bool CanTap(std::string_view path) {
 
 bool IsAtLeisure() {
     const CameraController* camera = CameraController::Main();
-    const auto* body = camera && camera->Character() ? camera->Character()->Get<CharacterLocomotion>() : nullptr;
-    return body && body->IsControllable() && !Time::IsHeld() && IsPassOver() && Use<Input>().MouseCaptured() &&
-           !(DocManager::Instance() && DocManager::Instance()->DocIsOpen()) && CanTap("Save button");
+    const auto* body =
+        camera && camera->Character() ? camera->Character()->Get<CharacterLocomotion>() : nullptr;
+    return body && body->IsControllable() && !Time::IsHeld() && IsPassOver() &&
+           Use<Input>().MouseCaptured() && !(DocManager::Instance() && DocManager::Instance()->DocIsOpen()) &&
+           CanTap("Save button");
 }
 
 KeyedValues SaveRun(Player& player) {

@@ -19,13 +19,23 @@
 namespace hm::autoplay {
 namespace {
 
-constexpr std::string_view kKeys[] = {"E", "E", "Mouse Left", "Mouse Left", "Mouse Right", "R", "G", "C", "Q", "1", "2", "3",
-                                      "Tab", "M", "J", "F5", "Escape", "Escape", "Return", "Wheel Down"};
+constexpr std::string_view kKeys[] = {"E", "E",  "Mouse Left", "Mouse Left", "Mouse Right", "R",         "G",
+                                      "C", "Q",  "1",          "2",          "3",           "Tab",       "M",
+                                      "J", "F5", "Escape",     "Escape",     "Return",      "Wheel Down"};
 constexpr std::string_view kHeldKeys[] = {"W", "W", "A", "S", "D", "Left Shift", "E", "Mouse Left"};
 /// The widgets that lead on towards play, the most pressing first. The back key closes everything else.
-constexpr std::string_view kWaysBack[] = {"Agree", "Title overlay/Start", "Game over/Continue", "Close unsaved", "Resume",
-                                          "Beside the objectives", "Ending/Main menu", "Begin", "Continue", "New game"};
-/// Longer than the ending and than a stay in the secret world, which give the controls back only after a time.
+constexpr std::string_view kWaysBack[] = {"Agree",
+                                          "Title overlay/Start",
+                                          "Game over/Continue",
+                                          "Close unsaved",
+                                          "Resume",
+                                          "Beside the objectives",
+                                          "Ending/Main menu",
+                                          "Begin",
+                                          "Continue",
+                                          "New game"};
+/// Longer than the ending and than a stay in the secret world, which give the controls back only after a
+/// time.
 constexpr float kSettlingSeconds = 240;
 
 class Monkey {
@@ -75,7 +85,9 @@ public:
     }
 
 private:
-    std::string_view Pick(std::span<const std::string_view> names) { return names[dice.Range(0, static_cast<int>(names.size()))]; }
+    std::string_view Pick(std::span<const std::string_view> names) {
+        return names[dice.Range(0, static_cast<int>(names.size()))];
+    }
     Vec2 Point() { return Vec2(dice.Range(Vec3(0), Vec3(1))) * Use<Screen>().Size(); }
 
     void Press(std::string_view key) {
@@ -110,7 +122,9 @@ private:
         if (!IsAtLeisure()) return;
         std::vector<Interactable*> things = FindAll<Interactable>();
         const Vec3 here = CurrentBody().Object().Position();
-        std::erase_if(things, [&](const Interactable* thing) { return distance(thing->Object().Position(), here) > kNear; });
+        std::erase_if(things, [&](const Interactable* thing) {
+            return distance(thing->Object().Position(), here) > kNear;
+        });
         if (things.empty()) return;
         const Vec3 goal = things[dice.Range(0, static_cast<int>(things.size()))]->Object().Position();
         const double until = Time::RealNow() + kLongestWalk;

@@ -25,7 +25,8 @@ struct Photographer::Equipment : Display {
 };
 
 Photographer::Photographer(int width, int height)
-    : equipment(std::make_unique<Equipment>(SdlWindow::Options{.width = width, .height = height, .offscreen = true})) {}
+    : equipment(std::make_unique<Equipment>(
+          SdlWindow::Options{.width = width, .height = height, .offscreen = true})) {}
 
 void Photographer::RunFrame(Engine& engine, float seconds, const std::filesystem::path& file) {
     equipment->RunFrame(engine, seconds);

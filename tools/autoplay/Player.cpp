@@ -114,7 +114,8 @@ void Player::DrawFrame(const std::string& name) {
 }
 
 int Player::TimesLogged(std::string_view part) const {
-    return static_cast<int>(std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 void Player::CheckLog() {

@@ -15,9 +15,12 @@ constexpr double kTolerance = 0.05;
 /// A place in the save whose path contains one of these may differ.
 constexpr std::string_view kPassing[] = {
     // Timers.
-    "timer", "Timer", "Time",
+    "timer",
+    "Timer",
+    "Time",
     // Identifiers of instances.
-    ".instanceID", ".obj",
+    ".instanceID",
+    ".obj",
 };
 
 bool IsEmptyRecord(const std::optional<StoredValue>& value) {
@@ -29,7 +32,9 @@ bool IsEmptyRecord(const std::optional<StoredValue>& value) {
 }
 
 bool IsExcused(const ValueDifference& difference) {
-    const auto inPath = [&](std::string_view part) { return difference.path.find(part) != std::string::npos; };
+    const auto inPath = [&](std::string_view part) {
+        return difference.path.find(part) != std::string::npos;
+    };
     return std::ranges::any_of(kPassing, inPath) || (!difference.after && IsEmptyRecord(difference.before));
 }
 
@@ -57,7 +62,8 @@ void Reload(Player& player) {
     std::string faults;
     for (const ValueDifference& difference : Differences(before, SaveRun(player), kTolerance)) {
         if (IsExcused(difference)) continue;
-        faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before), Show(difference.after));
+        faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before),
+                              Show(difference.after));
     }
     if (!faults.empty()) Fail("a reload before this step changed the run:{}", faults);
 }

@@ -40,7 +40,8 @@ std::vector<size_t> ChooseReloads(const Run& run) {
         Within(rehearsal, line.place + ": " + line.text, [&] { rehearsal.Take(line.words); });
     }
     RandomSequence dice(run.options.game.seed);
-    while (std::ssize(steps) > run.reloads) steps.erase(steps.begin() + dice.Range(0, static_cast<int>(steps.size())));
+    while (std::ssize(steps) > run.reloads)
+        steps.erase(steps.begin() + dice.Range(0, static_cast<int>(steps.size())));
     return steps;
 }
 
@@ -66,7 +67,8 @@ void Play(const Run& run) {
     if (run.monkeySeconds > 0) {
         Within(player, "the monkey", [&] { RunMonkey(player, static_cast<float>(run.monkeySeconds)); });
     }
-    fmt::print("All {} steps passed, with {} reloads and {} s of the monkey.\n", run.script.size(), reloaded, run.monkeySeconds);
+    fmt::print("All {} steps passed, with {} reloads and {} s of the monkey.\n", run.script.size(), reloaded,
+               run.monkeySeconds);
 }
 
 }  // namespace
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
     try {
         hm::autoplay::Run run;
         int seed = 1;
-        hm::CommandLine commandLine("autoplay", "[SCRIPT] [OPTION]...", "Plays the game by a script, with no window.");
+        hm::CommandLine commandLine("autoplay", "[SCRIPT] [OPTION]...",
+                                    "Plays the game by a script, with no window.");
         run.options.game.AddTo(commandLine);
         commandLine.Number("--seed", "Seed the random numbers with N (1).", seed);
         commandLine.Number("--fps", "Run N frames to the second (60).", run.options.fps, 1);
@@ -85,7 +88,8 @@ int main(int argc, char** argv) {
         commandLine.Number("--monkey", "After the script, play at random for N seconds.", run.monkeySeconds);
         commandLine.Switch("--verbose", "Print each step and the game's log.", run.options.verbose);
         const std::vector<std::string> scripts = commandLine.Parse(argc, argv, 0, 1);
-        if (scripts.empty() && run.monkeySeconds == 0) hm::autoplay::Fail("autoplay: name a script; see autoplay --help");
+        if (scripts.empty() && run.monkeySeconds == 0)
+            hm::autoplay::Fail("autoplay: name a script; see autoplay --help");
         if (!scripts.empty()) run.script = hm::autoplay::ReadScript(scripts.front());
         run.options.game.seed = seed;
         hm::autoplay::Play(run);

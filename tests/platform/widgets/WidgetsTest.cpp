@@ -58,12 +58,18 @@ protected:
         Touch(Move, to);
         Touch(Up, to);
     }
-    void Tap(Vec2 position) { Drag(position, position); }
+    void Tap(Vec2 position) {
+        Drag(position, position);
+    }
     void CountClicks(std::string_view button) {
         Get<Button>(button).AddClickListener(Object(button), [this] { ++clicks; });
     }
-    static Rect RectOf(std::string_view name) { return Widget::Of(Object(name)).ScreenRect(); }
-    static Vec2 CentreOf(std::string_view name) { return RectOf(name).Center(); }
+    static Rect RectOf(std::string_view name) {
+        return Widget::Of(Object(name)).ScreenRect();
+    }
+    static Vec2 CentreOf(std::string_view name) {
+        return RectOf(name).Center();
+    }
 
     Screen& screen = Use<Screen>();
     Input& input = Use<Input>();

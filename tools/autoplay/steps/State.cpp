@@ -48,7 +48,8 @@ const Probe kStored("stored", [](Player&, Words& words) {
     return StoredText(file, words.Text());
 });
 
-const Probe kLogged("logged", [](Player& player, Words& words) { return AsText(player.TimesLogged(words.Text())); });
+const Probe kLogged("logged",
+                    [](Player& player, Words& words) { return AsText(player.TimesLogged(words.Text())); });
 
 }  // namespace
 }  // namespace hm::autoplay
