@@ -67,8 +67,9 @@ void Play(const Run& run) {
     if (run.monkeySeconds > 0) {
         Within(player, "the monkey", [&] { RunMonkey(player, static_cast<float>(run.monkeySeconds)); });
     }
-    fmt::print("All {} steps passed, with {} reloads and {} s of the monkey.\n", run.script.size(), reloaded,
-               run.monkeySeconds);
+    fmt::print("All {} steps passed{}{}.\n", run.script.size(),
+               reloaded > 0 ? fmt::format(", with {} reloads", reloaded) : "",
+               run.monkeySeconds > 0 ? ", and the monkey broke nothing" : "");
 }
 
 }  // namespace
