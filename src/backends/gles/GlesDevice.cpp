@@ -110,7 +110,8 @@ private:
     }
 
     void SetAir(const GlProgram& program, Vec3 color, const Look& look) const {
-        const float density = look.fogged ? 1 / std::max(plan->fogEnd - plan->fogStart, 0.01f) : 0;
+        const float depth = std::max(plan->fogEnd * look.fogScale - plan->fogStart, 0.01f);
+        const float density = look.fogged ? 1 / depth : 0;
         program.Set(Uniform::Eye, plan->eye);
         program.Set(Uniform::Air, Vec4(color, plan->zenithShade));
         program.Set(Uniform::Moon, Vec4(plan->toMoon, plan->moonHaze));

@@ -30,6 +30,7 @@ struct Look {
     bool drawnFirst = false;   ///< Goes under every other blended surface, as a stain or a shadow should.
     bool keepsDetail = false;  ///< Even its smallest pieces are drawn from afar, as glowing eyes must be.
     float fogPiercing = 0;     ///< From 0 to 1: how much longer the surface stays clear as the fog closes.
+    float fogScale = 1;        ///< It is seen this many times as far through the fog, as a landmark is.
     float sway = 0;            ///< How far the wind moves the loosest vertices, in metres.
     Pattern texture = Pattern::None;
     Vec2 tiling{1}, textureOffset{0};

@@ -16,6 +16,7 @@ struct Material::Properties : Look {
             .Field("lit", &Properties::lit)
             .Field("fogged", &Properties::fogged)
             .Field("fogPiercing", &Properties::fogPiercing, NotNegative)
+            .Field("fogScale", &Properties::fogScale, Positive)
             .Field("twoSided", &Properties::twoSided)
             .Field("softEdges", &Properties::softEdges)
             .Field("drawnFirst", &Properties::drawnFirst)

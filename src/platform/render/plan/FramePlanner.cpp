@@ -77,7 +77,7 @@ bool FramePlanner::IsShutOut(const Room* room) const {
 bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& placement) {
     const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
     const float range = View().DistanceTo(bounds);
-    if (bounds.IsEmpty() || (look.fogged && range >= View().fogEnd)) return false;
+    if (bounds.IsEmpty() || (look.fogged && range >= View().fogEnd * look.fogScale)) return false;
     if (look.blend != Blend::Opaque && look.color.a <= 0) return false;
 
     const bool seen = placement.foreground || View().frustum.Touches(bounds);
