@@ -3,6 +3,7 @@
 #include "game/player/inventory/DroppedObjectManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Pool.h"
 #include "platform/scene/Type.h"
 
 namespace hm {
@@ -22,6 +23,7 @@ void DroppedObject::SetFrozen(bool frozen) {
 
 void DroppedObject::OnCreate() {
     _Rigidbody = Object().Get<RigidBody>();
+    madeKinematic = _Rigidbody && _Rigidbody->IsKinematic();
     for (Collider* collider : Object().GetAllInChildren<Collider>()) colliders.emplace_back(collider);
 }
 
@@ -30,6 +32,8 @@ void DroppedObject::OnEnable() {
 }
 
 void DroppedObject::OnDisable() {
+    // One that a spawner pinned to its point must fall when the pool next hands it out for a drop.
+    if (_Rigidbody && Pool::Made(Object())) _Rigidbody->SetKinematic(madeKinematic);
     if (auto* manager = DroppedObjectManager::Instance()) std::erase(manager->DroppedObjects, this);
 }
 

@@ -25,6 +25,7 @@ public:
 private:
     Ref<SceneObject> flareObject;  ///< Its glow.
     Ref<RigidBody> _Rigidbody;
+    bool madeKinematic = false;
     std::vector<Ref<Collider>> colliders;
 };
 

@@ -1,0 +1,37 @@
+#include "game/world/hold/Progressor.h"
+#include "platform/character/health/Explosion.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Type.h"
+
+namespace hm {
+
+/// A present that explodes when it is opened.
+class GiftForSnowman final : public Progressor {
+public:
+    static void Describe(Type<GiftForSnowman>& type) {
+        type.Base<Progressor>()
+            .Field("spawnObjectsOnExplosion", &GiftForSnowman::spawnObjectsOnExplosion)
+            .Operation("Boom", &GiftForSnowman::Boom);
+    }
+
+    void Boom() {
+        constexpr float kRise = 0.1f;
+        // Two snowmen may reach it in the same step.
+        if (!IsLive()) return;
+        for (const Template& source : spawnObjectsOnExplosion) {
+            const SceneObject* made = Pool::Take(source, Object().Position() + kUp * kRise, kNoRotation);
+            if (auto* explosion = made ? made->Get<Explosion>() : nullptr) explosion->Explode(&Object());
+        }
+        ResetProgress();
+        Pool::Return(Object());
+    }
+
+private:
+    void Opened() override { Boom(); }
+
+    std::vector<Template> spawnObjectsOnExplosion;
+};
+
+HM_COMPONENT(GiftForSnowman);
+
+}  // namespace hm
