@@ -12,9 +12,9 @@ class Node;
 class PrefabSaver;
 class Reader;
 
-/// Saves the record of the campfire beside it: under its `PrefabSaver`'s key if it was placed in the scene, and
-/// among the spawned objects if the player set it down. Both load after the characters, so the record wins over
-/// the copy of the fire's inventory in their snapshots.
+/// Saves the record of the campfire beside it: under its `PrefabSaver`'s key if it was placed in the scene,
+/// and among the spawned objects if the player set it down. Both load after the characters, so the record
+/// wins over the copy of the fire's inventory in their snapshots.
 class CampfireSaver final : public InventorySaverBase, public IBaseSaver, public SavedScript {
 public:
     static void Describe(Type<CampfireSaver>& type);

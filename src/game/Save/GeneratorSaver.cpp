@@ -75,7 +75,8 @@ void GeneratorSaver::Recreate(const Template& source, const SpawnedObject& recor
     }
 }
 
-SceneObject* GeneratorSaver::ParentOf(const SpawnedObject& record, const SpawnedObjectParameters& entry) const {
+SceneObject* GeneratorSaver::ParentOf(const SpawnedObject& record,
+                                      const SpawnedObjectParameters& entry) const {
     using Search = Generator::SearchSpawnPositions;
     if (record.searchSpawnPositions == Search::ColliderBounds) return nullptr;
     if (record.searchSpawnPositions == Search::ThisTransform) return &Object();

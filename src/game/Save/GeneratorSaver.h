@@ -18,8 +18,8 @@ public:
     void OnCreate() override;
 
 private:
-    void OnGenerate(SceneObject& object, Generator::SpawnMethod method, Generator::SearchSpawnPositions search,
-                    int spawnPositionsListIndex, bool isKinematic,
+    void OnGenerate(SceneObject& object, Generator::SpawnMethod method,
+                    Generator::SearchSpawnPositions search, int spawnPositionsListIndex, bool isKinematic,
                     const std::string& generatorSpawnPositionsUniqueKey);
     Routine Save(SaveSettings settings);
     void Recreate(const Template& source, const SpawnedObject& record);

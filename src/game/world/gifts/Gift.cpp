@@ -71,7 +71,9 @@ void Gift::OnCreate() {
 
 void Gift::OnEnable() {
     Progressor::OnEnable();
-    Object().Bus(kOnCollisionEnter).Subscribe(WhileEnabled(), [this](Collider& other) { OnCollision(other); });
+    Object().Bus(kOnCollisionEnter).Subscribe(WhileEnabled(), [this](Collider& other) {
+        OnCollision(other);
+    });
     if (WeaponManager* weapons = WeaponManager::Instance())
         weapons->onCurrentWeaponAdded.Subscribe(WhileEnabled(), [this] { AddAmmo(); });
 }

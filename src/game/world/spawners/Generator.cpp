@@ -177,7 +177,8 @@ void Generator::PlaySound(const Place& place) const {
         case AudioSourceOnSpawn::TAudio:
             if (TAudioManager* sounds = TAudioManager::Instance()) {
                 const bool here = audioSourceLocation == AudioSourceLocation::OnGenerator;
-                TAudioComponent* lent = sounds->PlayOneShot(here ? Object().Position() : place.position, clip);
+                TAudioComponent* lent =
+                    sounds->PlayOneShot(here ? Object().Position() : place.position, clip);
                 if (lent && volumeTAudio != 1) lent->Object().Get<AudioSource>()->SetVolume(volumeTAudio);
             }
             break;

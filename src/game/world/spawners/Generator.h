@@ -26,7 +26,8 @@ public:
 
     /// With the object, how it was made and placed, its point's index, whether it was made kinematic, and its
     /// point's key if the point is lent.
-    using OnGenerateEvent = Event<SceneObject&, SpawnMethod, SearchSpawnPositions, int, bool, const std::string&>;
+    using OnGenerateEvent =
+        Event<SceneObject&, SpawnMethod, SearchSpawnPositions, int, bool, const std::string&>;
 
     static void Describe(Type<Generator>& type);
 
