@@ -1,0 +1,44 @@
+#include "game/Save/components/SnowmanSaver.h"
+
+#include "game/enemies/snowman/SnowmanAI.h"
+#include "platform/character/health/AttributeManager.h"
+#include "platform/character/health/Health.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/scene/Type.h"
+
+namespace hm {
+
+HM_COMPONENT(SnowmanSaver);
+
+void SnowmanSaver::OnCreate() {
+    attributeManager = Object().Get<AttributeManager>();
+    snowmanHealth = Object().Get<Health>();
+    pathAgent = Object().Get<NavigationAgent>();
+    snowmanAI = Object().Get<SnowmanAI>();
+}
+
+void SnowmanSaver::OnSave(const std::string&, const SaveSettings& settings) {
+    settings.Save(uniqueKey + "Position", Object().Position());
+    settings.Save(uniqueKey + "Rotation", Object().Rotation());
+    if (!snowmanHealth) return;
+    settings.Save(uniqueKey + "Health", snowmanHealth->HealthValue());
+    settings.Save(uniqueKey + "IsAlive", snowmanHealth->IsAlive());
+}
+
+void SnowmanSaver::OnLoad(const std::string&, const SaveSettings& settings) {
+    if (pathAgent) pathAgent->SetEnabled(false);
+    Object().SetPose(settings.LoadOr(uniqueKey + "Position", Object().Position()),
+                     settings.LoadOr(uniqueKey + "Rotation", Object().Rotation()));
+    if (pathAgent) pathAgent->SetEnabled(true);
+
+    bool isAlive = true;
+    if (!settings.Load(uniqueKey + "IsAlive", isAlive)) return;
+    if (!isAlive) {
+        if (snowmanAI) snowmanAI->OnLoadDeath();
+        return;
+    }
+    Attribute* health = attributeManager ? attributeManager->GetAttribute("Health") : nullptr;
+    if (health) health->SetValue(settings.LoadOr(uniqueKey + "Health", health->Value()));
+}
+
+}  // namespace hm
