@@ -58,16 +58,25 @@ void LookAtPoint(Player& player, Vec3 point) {
     }
 }
 
-void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived) {
+void HoldActionKey(Player& player, float seconds) {
+    const Key action = *KeyNamed("E");
+    Use<Input>().FeedKey(action, true);
+    player.Step();
+    player.Wait(seconds);
+    Use<Input>().FeedKey(action, false);
+    player.Step();
+}
+
+bool TryWalkTo(Player& player, Vec3 goal, const Stride& stride) {
     const auto way = [&] { return Flat(goal - CurrentBody().Object().Position()); };
     const Key forward = *KeyNamed("W");
     Mouse mouse;
     bool walking = false;
     float nearest = length(way());
     float stalled = 0;
-    while (stalled < kPatience && !(arrived && arrived())) {
+    while (stalled < stride.patience && !(stride.interrupted && stride.interrupted())) {
         const float speed = length(Flat(CurrentBody().Velocity()));
-        if (length(way()) - speed * (kGlide + player.FrameSeconds() / 2) <= near) break;
+        if (length(way()) - speed * ((stride.brakes ? kGlide : 0) + player.FrameSeconds() / 2) <= stride.near) break;
         const bool facing = std::abs(DeltaAngle(CurrentBody().LookAngles().y, YawOf(way()))) < kWalkingAim;
         if (facing != walking) Use<Input>().FeedKey(forward, walking = facing);
         mouse.Turn(player, {0, YawOf(way())});
@@ -78,9 +87,16 @@ void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& 
         }
     }
     if (walking) Use<Input>().FeedKey(forward, false);
-    if (stalled < kPatience) return;
+    return stalled < stride.patience;
+}
+
+void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived) {
+    if (!TryWalkTo(player, goal, {.near = near, .interrupted = arrived})) FailAsStuck(goal);
+}
+
+void FailAsStuck(Vec3 goal) {
     const Vec3 at = CurrentBody().Object().Position();
-    Fail("the player is stuck at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z, length(way()));
+    Fail("the player is stuck at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z, length(Flat(goal - at)));
 }
 
 }  // namespace hm::autoplay

@@ -14,8 +14,21 @@ CharacterLocomotion& CurrentBody();
 /// Moves the mouse until the player looks at `point`.
 void LookAtPoint(Player& player, Vec3 point);
 
-/// Steers with the mouse and the forward key until the feet are within `near` metres of `goal` on the map, or
-/// `arrived` says so. The step fails when the player comes no nearer for a while.
+/// Presses the action key, and lifts it after `seconds`.
+void HoldActionKey(Player& player, float seconds);
+
+/// How a straight walk ends.
+struct Stride {
+    float near = 0;      ///< Within this many metres of the goal, on the map.
+    float patience = 3;  ///< After coming no nearer for this many seconds.
+    bool brakes = true;  ///< The key is lifted early enough to come to rest there.
+    std::function<bool()> interrupted;
+};
+
+/// Steers straight to `goal` with the mouse and the forward key. False if the patience ran out.
+bool TryWalkTo(Player& player, Vec3 goal, const Stride& stride);
+/// The same, but the step fails when the player comes no nearer for a while.
 void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived = {});
+[[noreturn]] void FailAsStuck(Vec3 goal);
 
 }  // namespace hm::autoplay

@@ -12,12 +12,19 @@ constexpr int kSearchNodes = 16384;
 constexpr int kLongestPath = 1024;
 /// A goal farther than this from the surface, along the ground, cannot be reached.
 constexpr float kOnSurface = 0.75f;
+/// A doorway is some 0.4 m deep, so passing one counts like a detour of 12 m.
+constexpr float kDoorwayCost = 30;
+constexpr unsigned short kShut = 2;
+constexpr int kMostPolygonsAtDoor = 32;
 
 }  // namespace
 
 DetourMap::DetourMap(Owned<dtNavMesh> baked) : mesh(std::move(baked)) {
     query->init(mesh.get(), kSearchNodes);
     crowd->init(kMostWalkers, kWidestWalker, mesh.get());
+    filter.setIncludeFlags(kOpen);
+    filter.setAreaCost(kDoorwayArea, kDoorwayCost);
+    *crowd->getEditableFilter(0) = filter;
     // Fewer sampled directions than the library's default steer as well at a third of the cost.
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
@@ -37,7 +44,30 @@ DetourMap::Spot DetourMap::Nearest(Vec3 point) const {
     return spot;
 }
 
-NavigationPath DetourMap::FindPath(Vec3 from, Vec3 to) const {
+NavigationPath DetourMap::FindPath(Vec3 from, Vec3 to, std::span<const Bounds> shut) const {
+    FlagDoorways(shut, kShut);
+    NavigationPath path = FindOpenPath(from, to);
+    FlagDoorways(shut, kOpen);
+    return path;
+}
+
+void DetourMap::FlagDoorways(std::span<const Bounds> doors, unsigned short flags) const {
+    const dtQueryFilter any;
+    for (const Bounds& door : doors) {
+        const Vec3 center = door.Center();
+        const Vec3 reach = door.Extents() + kUp * kOnSurface;
+        std::array<dtPolyRef, kMostPolygonsAtDoor> polygons{};
+        int count = 0;
+        query->queryPolygons(&center.x, &reach.x, &any, polygons.data(), &count, kMostPolygonsAtDoor);
+        for (const dtPolyRef polygon : std::span(polygons).first(count)) {
+            unsigned char area = 0;
+            mesh->getPolyArea(polygon, &area);
+            if (area == kDoorwayArea) mesh->setPolyFlags(polygon, flags);
+        }
+    }
+}
+
+NavigationPath DetourMap::FindOpenPath(Vec3 from, Vec3 to) const {
     const Spot start = Nearest(from);
     Spot end = Nearest(to);
     std::array<dtPolyRef, kLongestPath> polygons{};

@@ -9,9 +9,13 @@ namespace hm {
 
 class DetourMap final : public NavigationMap {
 public:
+    static constexpr unsigned char kDoorwayArea = 1;
+    /// The flag of every polygon that may be walked on.
+    static constexpr unsigned short kOpen = 1;
+
     explicit DetourMap(Owned<dtNavMesh> baked);
 
-    NavigationPath FindPath(Vec3 from, Vec3 to) const override;
+    NavigationPath FindPath(Vec3 from, Vec3 to, std::span<const Bounds> shut) const override;
     std::optional<Walker> AddWalker(Vec3 position, float radius) override;
     void RemoveWalker(Walker walker) override { crowd->removeAgent(walker); }
     void SetGoal(Walker walker, std::optional<Vec3> goal) override;
@@ -26,6 +30,8 @@ private:
     };
 
     Spot Nearest(Vec3 point) const;
+    NavigationPath FindOpenPath(Vec3 from, Vec3 to) const;
+    void FlagDoorways(std::span<const Bounds> doors, unsigned short flags) const;
 
     Owned<dtNavMesh> mesh;
     Owned<dtNavMeshQuery> query{dtAllocNavMeshQuery(), dtFreeNavMeshQuery};

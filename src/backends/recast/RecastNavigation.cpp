@@ -33,8 +33,8 @@ struct Tile {
 
 class Baker {
 public:
-    Baker(const TriangleList& triangles, const Bounds& area, const WalkerShape& walker)
-        : world(triangles), bounds(area), shape(walker) {}
+    Baker(const TriangleList& triangles, std::span<const Bounds> doorBoxes, const Bounds& area, const WalkerShape& walker)
+        : world(triangles), doors(doorBoxes), bounds(area), shape(walker) {}
 
     float TileSize() const { return kTileCells * shape.cell; }
 
@@ -72,8 +72,9 @@ public:
         const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
         const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
         const int smallestRegion = static_cast<int>(kSmallestIsland / (shape.cell * shape.cell));
+        if (!FindFloors(context, tile, *floors) || !rcErodeWalkableArea(&context, RadiusCells(), *floors)) return;
+        MarkDoorways(context, *floors);
         const bool built =
-            FindFloors(context, tile, *floors) && rcErodeWalkableArea(&context, RadiusCells(), *floors) &&
             rcBuildDistanceField(&context, *floors) &&
             rcBuildRegions(&context, *floors, BorderCells(), smallestRegion, 4 * smallestRegion) &&
             rcBuildContours(&context, *floors, kEdgeErrorCells, kTileCells / 2, *outlines) &&
@@ -117,8 +118,17 @@ private:
         return rcBuildCompactHeightfield(&context, height, climb, *solid, floors);
     }
 
+    void MarkDoorways(rcContext& context, rcCompactHeightfield& floors) const {
+        const Vec3 margin(shape.cell, shape.step, shape.cell);
+        for (const Bounds& door : doors) {
+            const Vec3 low = door.min - margin;
+            const Vec3 high = door.max + Flat(margin);
+            rcMarkBoxArea(&context, &low.x, &high.x, DetourMap::kDoorwayArea, floors);
+        }
+    }
+
     void Pack(rcPolyMesh& polygons, const rcPolyMeshDetail& heights, Tile& tile) const {
-        std::fill_n(polygons.flags, polygons.npolys, 1);
+        std::fill_n(polygons.flags, polygons.npolys, DetourMap::kOpen);
         dtNavMeshCreateParams params{};
         params.verts = polygons.verts;
         params.vertCount = polygons.nverts;
@@ -145,15 +155,16 @@ private:
     }
 
     const TriangleList& world;
+    std::span<const Bounds> doors;
     Bounds bounds;
     WalkerShape shape;
 };
 
 }  // namespace
 
-std::unique_ptr<NavigationMap> RecastNavigation::Bake(const TriangleList& world, const Bounds& within,
+std::unique_ptr<NavigationMap> RecastNavigation::Bake(const TriangleList& world, std::span<const Bounds> doors, const Bounds& within,
                                                       const WalkerShape& shape) const {
-    const Baker baker(world, within, shape);
+    const Baker baker(world, doors, within, shape);
     std::vector<Tile> tiles = baker.SortIntoTiles();
     if (tiles.empty()) return nullptr;
 

@@ -60,7 +60,7 @@ void CharacterSaver::OnLoad(const std::string&, const SaveSettings& settings) {
     }
     ApplyData(settings.LoadOr(uniqueKey + "Inventory", StoredValue()));
     auto* snowmanClothes = Object().Get<SnowmanClothes>();
-    SnowmanClothes::ClothSnowman clothes{};
+    ClothSnowman clothes{};
     if (snowmanClothes && settings.Load(uniqueKey + "SnowmanClothes", clothes))
         snowmanClothes->ChangeClothes(clothes);
 }

@@ -15,13 +15,18 @@ public:
     void OnRead(Reader& reader, const Node& node);
 
     TreeVariables& Variables() { return variables; }
+    /// Lets a scene event tell the tree something.
+    void RaiseFlag(const std::string& name) { variables.Set(name, true); }
 
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
 
 private:
+    void ReadOwnValues(Reader& reader);
+
     const TreeAsset* tree = nullptr;
+    Node ownValues;  ///< First values that this object gives the tree's variables.
     TreeVariables variables;
     std::unique_ptr<Task> root;
     bool ticking = false;

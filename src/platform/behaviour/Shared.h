@@ -36,7 +36,7 @@ public:
         if (node.Text().starts_with('$')) {
             shared.variable = BindTreeVariable(reader, node, shared.own);
         } else if constexpr (std::is_same_v<T, SharedObjects>) {
-            ReadValue(reader, node, *(shared.own = std::make_shared<SharedObjects::element_type>()));
+            ReadValue(reader, node, *(shared.own = MakeSharedObjects()));
         } else {
             ReadValue(reader, node, shared.own);
         }

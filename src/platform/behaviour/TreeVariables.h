@@ -15,6 +15,10 @@ namespace hm {
 using SharedObjects = std::shared_ptr<std::vector<Ref<SceneObject>>>;
 using TreeValue = std::variant<bool, float, Vec3, Ref<SceneObject>, SharedObjects>;
 
+inline SharedObjects MakeSharedObjects() {
+    return std::make_shared<SharedObjects::element_type>();
+}
+
 /// Values by name, through which code and the tasks of behaviour trees talk to each other.
 class TreeVariables {
 public:

@@ -20,27 +20,27 @@ void WalkerShape::Describe(Fields<WalkerShape>& fields) {
 
 void NavigationArea::Describe(Type<NavigationArea>& type) {
     type.Field("layers", &NavigationArea::layers)
-        .Field("walker", &NavigationArea::walker)
+        .Field("doorLayers", &NavigationArea::doorLayers).Field("walker", &NavigationArea::walker)
         .Field("reach", &NavigationArea::reach, Positive);
 }
 
 HM_COMPONENT(NavigationArea);
 
-NavigationPath NavigationArea::FindPath(Vec3 from, Vec3 to) const {
-    return map ? map->FindPath(from, to) : NavigationPath();
+NavigationPath NavigationArea::FindPath(Vec3 from, Vec3 to, std::span<const Bounds> shutDoors) const {
+    return map ? map->FindPath(from, to, shutDoors) : NavigationPath();
 }
 
 void NavigationArea::OnStart() {
     TriangleList world;
+    std::vector<Bounds> doors;
     for (const Collider* collider : FindAll<Collider>()) {
         const SceneObject& owner = collider->Object();
-        if (collider->IsEnabled() && !collider->IsTrigger() && layers.Contains(owner.Layer()) &&
-            !owner.GetInParents<RigidBody>()) {
-            collider->AppendTriangles(world);
-        }
+        if (!collider->IsEnabled() || collider->IsTrigger()) continue;
+        if (doorLayers.Contains(owner.Layer())) doors.push_back(collider->WorldBounds());
+        if (layers.Contains(owner.Layer()) && !owner.GetInParents<RigidBody>()) collider->AppendTriangles(world);
     }
     const Bounds within{Object().Position() - reach, Object().Position() + reach};
-    if (const auto* backend = Provided<NavigationBackend>()) map = backend->Bake(world, within, walker);
+    if (const auto* backend = Provided<NavigationBackend>()) map = backend->Bake(world, doors, within, walker);
     if (!map) log::Warning("{}: there is nothing to walk on", Object().Name());
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/math/Bounds.h"
@@ -44,7 +45,8 @@ public:
 
     virtual ~NavigationMap() = default;
 
-    virtual NavigationPath FindPath(Vec3 from, Vec3 to) const = 0;
+    /// The way keeps out of the doorways in which the boxes of `shut` stand.
+    virtual NavigationPath FindPath(Vec3 from, Vec3 to, std::span<const Bounds> shut) const = 0;
 
     /// None when there is no room for more, or no surface near `position`.
     virtual std::optional<Walker> AddWalker(Vec3 position, float radius) = 0;
@@ -60,8 +62,8 @@ class NavigationBackend {
 public:
     virtual ~NavigationBackend() = default;
 
-    /// Null when nothing can be walked on.
-    virtual std::unique_ptr<NavigationMap> Bake(const TriangleList& world, const Bounds& within,
+    /// Null when nothing can be walked on. Ways lead through the boxes of `doors`, but not to save a few steps.
+    virtual std::unique_ptr<NavigationMap> Bake(const TriangleList& world, std::span<const Bounds> doors, const Bounds& within,
                                                 const WalkerShape& shape) const = 0;
 };
 

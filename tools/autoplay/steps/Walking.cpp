@@ -1,4 +1,5 @@
 #include "autoplay/Steering.h"
+#include "autoplay/Travel.h"
 #include "autoplay/Vocabulary.h"
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/health/AttributeManager.h"
@@ -37,13 +38,21 @@ void Settle(Player& player) {
 }
 
 const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
+    Vec3 goal(0);
+    const SceneObject* object = nullptr;
     if (words.Take("place")) {
-        const float x = words.Number();
-        const Vec3 goal(x, 0, words.Number());
-        WalkTo(player, goal, words.NumberAfter("near", kNearPlace));
+        goal.x = words.Number();
+        goal.z = words.Number();
+        goal.y = words.NumberAfter("height", CurrentBody().Object().Position().y);
     } else {
-        const Vec3 goal = AimPoint(words.Object());
-        WalkTo(player, goal, words.NumberAfter("near", kNearObject));
+        object = &words.Object();
+        goal = AimPoint(*object);
+    }
+    const float near = words.NumberAfter("near", object ? kNearObject : kNearPlace);
+    if (words.Take("straight")) {
+        WalkTo(player, goal, near);
+    } else {
+        Travel(player, goal, near, {}, object);
     }
     Settle(player);
 });
@@ -57,23 +66,25 @@ const Verb kUse("use", [](Player& player, Words& words) {
         if (!object) Fail("it is gone");
         return OfferFor(*object) != nullptr;
     };
-    for (const float near : kUsingDistances) {
-        if (offered()) break;
-        WalkTo(player, AimPoint(*object), near, offered);
+    const auto look = [&] {
         Settle(player);
         if (object) LookAtPoint(player, AimPoint(*object));
         player.WaitUntil(offered, kSettling);
+    };
+    if (const auto place = offered() ? std::nullopt : PlaceToUse(*object, AimPoint(*object))) {
+        Travel(player, *place, 2 * kNearPlace, offered, object);
+        look();
+    }
+    for (const float near : kUsingDistances) {
+        if (offered()) break;
+        WalkTo(player, AimPoint(*object), near, offered);
+        look();
     }
     Settle(player);
     if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", object->Name());
 
     const Ref<Ability> ability = OfferFor(*object);
-    const Key action = *KeyNamed("E");
-    Use<Input>().FeedKey(action, true);
-    player.Step();
-    player.Wait(holdSeconds);
-    Use<Input>().FeedKey(action, false);
-    player.Step();
+    HoldActionKey(player, holdSeconds);
     player.WaitUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
                      kPromptPatience);
 });

@@ -10,6 +10,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Physics.h"
+#include "platform/radar/Radar.h"
 #include "platform/scene/Pool.h"
 #include "platform/tween/PoseTweens.h"
 
@@ -104,6 +105,7 @@ void SnowmanAI::SetAwake(bool awake) {
 
 void SnowmanAI::SetTag(const std::string& tag) {
     Object().SetTag(tag);
+    Radar::Rescan();
 }
 
 }  // namespace hm

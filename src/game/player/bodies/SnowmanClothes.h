@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/ClothSnowman.h"
 #include "platform/scene/Component.h"
 
 namespace hm {
@@ -7,8 +8,6 @@ namespace hm {
 /// What the snowman body wears: a bucket, or a professor's hat and glasses.
 class SnowmanClothes final : public Component {
 public:
-    enum class ClothSnowman { Default, Professor };
-
     static void Describe(Type<SnowmanClothes>& type);
 
     ClothSnowman CurrentClothes() const { return currentClothes; }

@@ -101,13 +101,14 @@ void WindManager::Bend(float bending) const {
 }
 
 void WindManager::WindRoom(const WindHelper& room) {
-    currentRoom = &room;
+    rooms.push_back(&room);
     Use<Audio>().BlendTo(audioMixerSnapshotRoom, kMixSeconds);
     if (windAudioTransform) windAudioTransform->SetParent(nullptr);
 }
 
 void WindManager::WindNormal(const WindHelper& room) {
-    if (currentRoom != &room) return;
+    std::erase(rooms, &room);
+    if (!rooms.empty()) return;
     Use<Audio>().BlendTo(audioMixerSnapshotNormal, kMixSeconds);
     AttachSoundToCamera();
 }

@@ -22,7 +22,7 @@ public:
     SceneObject* WindAudioTransform() const { return windAudioTransform; }
     /// Muffles the weather and leaves the steady sound where it is, for `room` to place.
     void WindRoom(const WindHelper& room);
-    /// Does nothing if the player has entered another room meanwhile.
+    /// Does nothing while the player is also in another room.
     void WindNormal(const WindHelper& room);
     /// Draws the pause before the next gust.
     void StartTimer();
@@ -50,7 +50,7 @@ private:
 
     Ref<WindZone> windZone;
     Ref<SceneObject> cameraTransform;
-    const WindHelper* currentRoom = nullptr;  ///< Only compared.
+    std::vector<const WindHelper*> rooms;  ///< Those that the player is in: two, in a doorway.
     float gustOfWindDuration = 0;             ///< Seconds left of this gust.
     float timer = 0;                          ///< Seconds to the next.
 };

@@ -40,6 +40,25 @@ private:
     SceneEvent calls;
 };
 
+/// Fires a scene event with a number: `value`, multiplied by `times`, less the share `reducedBy` of that.
+class PassNumber final : public Task {
+public:
+    static void Describe(Fields<PassNumber>& fields) {
+        fields.Field("value", &PassNumber::value).Field("times", &PassNumber::times).Field("reducedBy", &PassNumber::reducedBy).Field("calls", &PassNumber::calls);
+    }
+
+private:
+    TaskStatus OnUpdate() override {
+        calls.Fire(value.Get() * times.Get() * (1 - Clamp01(reducedBy.Get())));
+        return TaskStatus::Success;
+    }
+
+    Shared<float> value;
+    Shared<float> times = 1;
+    Shared<float> reducedBy;
+    SceneEventOf<float> calls;
+};
+
 /// Succeeds while a flag has the value `is`.
 class Flag final : public Task {
 public:
@@ -70,25 +89,28 @@ private:
     bool value = true;
 };
 
-/// Writes where `target` is into `position`; fails without a target.
+/// Writes into `position` where `target` is, or without one the place `at`; fails if its target is gone.
 class Locate final : public Task {
 public:
     static void Describe(Fields<Locate>& fields) {
-        fields.Field("target", &Locate::target).Field("position", &Locate::position);
+        fields.Field("target", &Locate::target).Field("at", &Locate::at).Field("position", &Locate::position);
     }
 
 private:
     TaskStatus OnUpdate() override {
-        if (target.Get()) position.Set(target.Get()->Position());
-        return SuccessIf(target.Get());
+        if (target.IsBound() && !target.Get()) return TaskStatus::Failure;
+        position.Set(target.Get() ? target.Get()->Position() : at.Get());
+        return TaskStatus::Success;
     }
 
     SharedObject target;
+    Shared<Vec3> at;
     Shared<Vec3> position;
 };
 
 HM_VARIANT(Task, Wait);
 HM_VARIANT(Task, Call);
+HM_VARIANT(Task, PassNumber);
 HM_VARIANT(Task, Flag);
 HM_VARIANT(Task, SetFlag);
 HM_VARIANT(Task, Locate);

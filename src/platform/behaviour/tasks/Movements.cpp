@@ -1,6 +1,7 @@
 #include "platform/behaviour/MovementTask.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/Physics.h"
 
 namespace hm {
 namespace {
@@ -26,7 +27,7 @@ private:
 };
 
 /// Goes to one of `waypoints`, drawn from those within `range` or else the nearest, and succeeds there. The
-/// one just visited is left out; after an interruption it makes for the same one again.
+/// one just visited is left out if there is another; after an interruption it makes for the same one again.
 class Patrol final : public MovementTask {
 public:
     static void Describe(Fields<Patrol>& fields) {
@@ -55,7 +56,7 @@ private:
         SceneObject* nearest = nullptr;
         int inRange = 0;
         for (SceneObject* point : *waypoints.Get()) {
-            if (!point || point == last) continue;
+            if (!point || (point == last && waypoints.Get()->size() > 1)) continue;
             if (away(*point) <= range && Random::Range(0, ++inRange) == 0) drawn = point;
             if (!nearest || away(*point) < away(*nearest)) nearest = point;
         }
@@ -68,19 +69,23 @@ private:
     Ref<SceneObject> last;
 };
 
-/// Goes to a random spot within `radius` of `around`, and succeeds there or as near as it gets.
+/// Goes to a random spot within `radius` of `around` that none of the `obstacles` parts from it, and succeeds
+/// there or as near as it gets.
 class Search final : public MovementTask {
 public:
     static void Describe(Fields<Search>& fields) {
         fields.Base<MovementTask>()
-            .Field("around", &Search::around)
+            .Field("around", &Search::around).Field("obstacles", &Search::obstacles)
             .Field("radius", &Search::radius, Positive);
     }
 
 private:
     void OnStart() override {
-        const Quat heading = FromEuler(kUp * Random::Range(0.0f, 360.0f));
-        spot = around.Get() + heading * kForward * Random::Range(radius / 2, radius);
+        constexpr float kClearance = 0.8f;
+        const Vec3 heading = FromEuler(kUp * Random::Range(0.0f, 360.0f)) * kForward;
+        const float reach = Random::Range(radius / 2, radius);
+        const auto wall = Use<Physics>().Raycast(around.Get() + kUp, heading, reach, {.layers = obstacles});
+        spot = around.Get() + heading * (wall ? std::max(wall->distance - kClearance, 0.0f) : reach);
     }
 
     TaskStatus Steer(NavigationAgent& agent) override {
@@ -90,6 +95,7 @@ private:
     }
 
     Shared<Vec3> around;
+    LayerMask obstacles;
     float radius = 6;
     Vec3 spot{0};
 };

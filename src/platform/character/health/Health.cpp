@@ -129,7 +129,7 @@ void Health::Die(const DamageData& blow) {
     for (const Template& spawned : std::vector(spawnedObjectsOnDeath))
         Pool::Take(spawned, self.Position(), self.Rotation());
     self.Bus(kOnDeath).Raise(blow.position, blow.force, blow.attacker);
-    onDeath.Fire();
+    onDeath.Fire(blow.position, blow.force, blow.attacker);
     if (remains == Remains::Deactivate) self.SetActive(false);
     if (remains == Remains::Destroy) Pool::Return(self);
 }

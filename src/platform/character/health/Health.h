@@ -68,7 +68,7 @@ private:
     const AudioClip* deathSound = nullptr;
     SceneEventOf<float> onDamage;
     SceneEventOf<float> onHeal;
-    SceneEvent onDeath;
+    SceneEventOf<Vec3, Vec3, SceneObject*> onDeath;  ///< With the arguments of "OnDeath".
 
     double safeUntil = 0;
     double quietUntil = 0;  ///< Damage in every physics step, as from a fire, must not cry out each time.

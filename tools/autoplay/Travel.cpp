@@ -1,0 +1,164 @@
+#include "autoplay/Travel.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "autoplay/Steering.h"
+#include "game/world/doors/Door.h"
+#include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/navigation/NavigationArea.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
+
+namespace hm::autoplay {
+namespace {
+
+constexpr float kStallSeconds = 0.5f;
+constexpr int kMostSetbacks = 10;
+constexpr float kAtCorner = 0.2f;
+/// Corners graze walls, so one that cannot quite be reached counts from this far.
+constexpr float kCloseToCorner = 0.5f;
+constexpr float kDoorReach = 1.3f;
+constexpr float kPromptSeconds = 0.15f;
+constexpr int kHeadings = 16;
+
+Vec3 Feet() {
+    return CurrentBody().Object().Position();
+}
+
+Vec3 Heading(int index) {
+    return FromEuler(kUp * (360.0f * static_cast<float>(index) / kHeadings)) * kForward;
+}
+
+float LengthOf(std::span<const Vec3> corners) {
+    float sum = 0;
+    for (size_t i = 1; i < corners.size(); ++i) sum += length(Flat(corners[i] - corners[i - 1]));
+    return sum;
+}
+
+std::vector<Bounds> LockedDoors() {
+    std::vector<Bounds> boxes;
+    for (const Door* door : FindAll<Door>()) {
+        if (!door->IsLocked() || door->DoorIsOpen()) continue;
+        for (const Collider* leaf : door->Object().GetAllInChildren<Collider>()) {
+            if (!leaf->IsTrigger()) boxes.push_back(leaf->WorldBounds());
+        }
+    }
+    return boxes;
+}
+
+NavigationPath WayTo(Vec3 goal, std::span<const Bounds> lockedDoors) {
+    const NavigationArea* area = Single<NavigationArea>();
+    return area ? area->FindPath(Feet(), goal, lockedDoors) : NavigationPath();
+}
+
+/// From the feet to the goal itself; a straight line where no way is known.
+std::vector<Vec3> CornersTo(Vec3 goal) {
+    std::vector<Vec3> corners = WayTo(goal, LockedDoors()).corners;
+    if (corners.empty()) corners.push_back(Feet());
+    if (corners.size() == 1 || length(Flat(corners.back() - goal)) > kAtCorner / 4) corners.push_back(goal);
+    return corners;
+}
+
+/// How far the body gets from `feet` along `heading`, up to `reach`.
+float FreeWay(Vec3 feet, Vec3 heading, float reach) {
+    constexpr float kRadius = 0.27f;
+    constexpr float kHeight = 0.7f;
+    const auto hit = Use<Physics>().SphereCast(feet + kUp * kHeight, kRadius, heading, reach, CurrentBody().Obstacles());
+    return hit ? hit->distance : reach;
+}
+
+/// Steps to the spot near by from which the straight way to `corner` leads farthest.
+void StepAside(Player& player, Vec3 corner) {
+    Vec3 best = Feet();
+    float bestCost = std::numeric_limits<float>::max();
+    for (int i = 0; i < kHeadings; ++i) {
+        const float free = FreeWay(Feet(), Heading(i), 2);
+        for (const float step : {0.5f, 1.0f, 1.6f}) {
+            if (step > free) break;
+            const Vec3 spot = Feet() + Heading(i) * step;
+            const Vec3 rest = Flat(corner - spot);
+            const float cost = length(rest) - FreeWay(spot, Direction(rest), length(rest)) + step / 10;
+            if (cost < bestCost) std::tie(best, bestCost) = std::pair(spot, cost);
+        }
+    }
+    TryWalkTo(player, best, {.near = kAtCorner, .patience = kStallSeconds, .brakes = false});
+}
+
+struct DoorAhead {
+    Door* door = nullptr;
+    Vec3 point{0};
+};
+
+DoorAhead FindShutDoor(Vec3 corner, const SceneObject* leaveShut) {
+    const Vec3 way = Flat(corner - Feet());
+    const auto hit = Use<Physics>().Raycast(Feet() + kUp, Direction(way), std::min(length(way) + kCloseToCorner, kDoorReach),
+                                            CurrentBody().Obstacles());
+    Door* door = hit ? hit->collider->Object().GetInParents<Door>() : nullptr;
+    if (!door || door->DoorIsOpen() || door->IsLocked()) return {};
+    if (leaveShut && (door->Object().IsWithin(*leaveShut) || leaveShut->IsWithin(door->Object()))) return {};
+    return {door, hit->collider->WorldBounds().Center()};
+}
+
+void Open(Player& player, const DoorAhead& ahead) {
+    const Ref<Door> door = ahead.door;
+    LookAtPoint(player, ahead.point);
+    player.Wait(kPromptSeconds);
+    HoldActionKey(player, 0);
+    if (player.WaitUntil([&] { return door && door->DoorIsOpen(); }, 1)) player.Wait(door->OpenTime());
+}
+
+}  // namespace
+
+void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived, const SceneObject* leaveShut) {
+    float shortest = std::numeric_limits<float>::max();
+    for (int setbacks = 0; setbacks < kMostSetbacks; ++setbacks) {
+        const std::vector<Vec3> corners = CornersTo(goal);
+        if (LengthOf(corners) < shortest - 1) {
+            shortest = LengthOf(corners);
+            setbacks = 0;
+        }
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const Vec3 corner = corners[i];
+            const float spare = near - LengthOf(std::span(corners).subspan(i));
+            const bool isLast = spare > kAtCorner || i + 1 == corners.size();
+            DoorAhead ahead;
+            const auto interrupted = [&] { return (arrived && arrived()) || (ahead = FindShutDoor(corner, leaveShut)).door; };
+            const bool walked = TryWalkTo(player, corner, {isLast ? spare : kAtCorner, kStallSeconds, isLast, interrupted});
+            if (ahead.door) {
+                Open(player, ahead);
+                break;
+            }
+            if ((arrived && arrived()) || (walked && isLast)) return;
+            if (walked || (!isLast && length(Flat(corner - Feet())) < kCloseToCorner)) continue;
+            StepAside(player, corner);
+            // A new way from here might lead straight back into what the ways know nothing of.
+            TryWalkTo(player, corner, {isLast ? spare : kAtCorner, kStallSeconds, isLast, interrupted});
+            break;
+        }
+    }
+    FailAsStuck(goal);
+}
+
+std::optional<Vec3> PlaceToUse(const SceneObject& object, Vec3 point) {
+    constexpr float kReach = 2.2f;
+    const Vec3 toEye = CurrentBody().Eye() - Feet();
+    const std::vector<Bounds> lockedDoors = LockedDoors();
+    const auto isInView = [&](Vec3 eye) {
+        const auto hit = Use<Physics>().Raycast(eye, Direction(point - eye), distance(eye, point), {.except = &CurrentBody().Object()});
+        return distance(eye, point) <= kReach && (!hit || hit->collider->Object().IsWithin(object));
+    };
+    for (const float away : {1.2f, 0.7f, 1.7f}) {
+        std::optional<Vec3> best;
+        float shortest = std::numeric_limits<float>::max();
+        for (int i = 0; i < kHeadings; ++i) {
+            const NavigationPath way = WayTo(point + Heading(i) * away - toEye / 2.0f, lockedDoors);
+            if (way.status != PathStatus::Complete || !isInView(way.corners.back() + toEye)) continue;
+            if (LengthOf(way.corners) < shortest) std::tie(best, shortest) = std::pair(way.corners.back(), LengthOf(way.corners));
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+}  // namespace hm::autoplay
