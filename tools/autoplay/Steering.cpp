@@ -76,7 +76,8 @@ bool TryWalkTo(Player& player, Vec3 goal, const Stride& stride) {
     float stalled = 0;
     while (stalled < stride.patience && !(stride.interrupted && stride.interrupted())) {
         const float speed = length(Flat(CurrentBody().Velocity()));
-        if (length(way()) - speed * ((stride.brakes ? kGlide : 0) + player.FrameSeconds() / 2) <= stride.near) break;
+        if (length(way()) - speed * ((stride.brakes ? kGlide : 0) + player.FrameSeconds() / 2) <= stride.near)
+            break;
         const bool facing = std::abs(DeltaAngle(CurrentBody().LookAngles().y, YawOf(way()))) < kWalkingAim;
         if (facing != walking) Use<Input>().FeedKey(forward, walking = facing);
         mouse.Turn(player, {0, YawOf(way())});
@@ -96,7 +97,8 @@ void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& 
 
 void FailAsStuck(Vec3 goal) {
     const Vec3 at = CurrentBody().Object().Position();
-    Fail("the player is stuck at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z, length(Flat(goal - at)));
+    Fail("the player is stuck at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z,
+         length(Flat(goal - at)));
 }
 
 }  // namespace hm::autoplay

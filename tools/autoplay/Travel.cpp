@@ -18,7 +18,7 @@ constexpr int kMostSetbacks = 10;
 constexpr float kAtCorner = 0.2f;
 /// Corners graze walls, so one that cannot quite be reached counts from this far.
 constexpr float kCloseToCorner = 0.5f;
-constexpr float kDoorReach = 1.3f;
+constexpr float kDoorReach = 1.7f;
 constexpr float kPromptSeconds = 0.15f;
 constexpr int kHeadings = 16;
 
@@ -55,6 +55,12 @@ NavigationPath WayTo(Vec3 goal, std::span<const Bounds> lockedDoors) {
 /// From the feet to the goal itself; a straight line where no way is known.
 std::vector<Vec3> CornersTo(Vec3 goal) {
     std::vector<Vec3> corners = WayTo(goal, LockedDoors()).corners;
+    if (corners.empty()) {
+        // No floor is near the goal's height, so the ground below or above it is meant.
+        constexpr float kSkyHeight = 20;
+        const auto ground = Use<Physics>().Raycast(Flat(goal) + kUp * kSkyHeight, -kUp, Physics::kFar);
+        if (ground) corners = WayTo(ground->point, LockedDoors()).corners;
+    }
     if (corners.empty()) corners.push_back(Feet());
     if (corners.size() == 1 || length(Flat(corners.back() - goal)) > kAtCorner / 4) corners.push_back(goal);
     return corners;
@@ -64,25 +70,44 @@ std::vector<Vec3> CornersTo(Vec3 goal) {
 float FreeWay(Vec3 feet, Vec3 heading, float reach) {
     constexpr float kRadius = 0.27f;
     constexpr float kHeight = 0.7f;
-    const auto hit = Use<Physics>().SphereCast(feet + kUp * kHeight, kRadius, heading, reach, CurrentBody().Obstacles());
+    const auto hit =
+        Use<Physics>().SphereCast(feet + kUp * kHeight, kRadius, heading, reach, CurrentBody().Obstacles());
     return hit ? hit->distance : reach;
 }
 
-/// Steps to the spot near by from which the straight way to `corner` leads farthest.
-void StepAside(Player& player, Vec3 corner) {
-    Vec3 best = Feet();
-    float bestCost = std::numeric_limits<float>::max();
-    for (int i = 0; i < kHeadings; ++i) {
-        const float free = FreeWay(Feet(), Heading(i), 2);
-        for (const float step : {0.5f, 1.0f, 1.6f}) {
-            if (step > free) break;
-            const Vec3 spot = Feet() + Heading(i) * step;
-            const Vec3 rest = Flat(corner - spot);
-            const float cost = length(rest) - FreeWay(spot, Direction(rest), length(rest)) + step / 10;
-            if (cost < bestCost) std::tie(best, bestCost) = std::pair(spot, cost);
+/// Feels a way over a small grid, round what the scene's ways know nothing of, such as an open door. It ends
+/// at the first spot with a clear line to `corner`, or else at the nearest.
+void StepRound(Player& player, Vec3 corner) {
+    constexpr float kCell = 0.3f;
+    constexpr size_t kMostSpots = 400;
+    struct Spot {
+        glm::ivec3 cell;
+        size_t before;
+    };
+    const Vec3 origin = Feet();
+    const auto place = [&](const Spot& spot) { return origin + Vec3(spot.cell) * kCell; };
+    const auto rest = [&](const Spot& spot) { return Flat(corner - place(spot)); };
+    std::vector<Spot> spots{{glm::ivec3(0), 0}};
+    size_t end = 0;
+    for (size_t i = 0; i < spots.size() && i < kMostSpots; ++i) {
+        const Spot spot = spots[i];
+        const float left = length(rest(spot));
+        if (left < length(rest(spots[end]))) end = i;
+        if (i > 0 && FreeWay(place(spot), Direction(rest(spot)), left) > left - kAtCorner) {
+            end = i;
+            break;
+        }
+        for (const glm::ivec3 step : {glm::ivec3(1, 0, 0), {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}) {
+            if (std::ranges::count(spots, spot.cell + step, &Spot::cell) == 0 &&
+                FreeWay(place(spot), step, kCell) == kCell)
+                spots.push_back({spot.cell + step, i});
         }
     }
-    TryWalkTo(player, best, {.near = kAtCorner, .patience = kStallSeconds, .brakes = false});
+    std::vector<Vec3> steps;
+    for (; end != 0; end = spots[end].before) steps.push_back(place(spots[end]));
+    std::ranges::reverse(steps);
+    for (const Vec3 step : steps)
+        TryWalkTo(player, step, {.near = kCell / 3, .patience = kStallSeconds, .brakes = false});
 }
 
 struct DoorAhead {
@@ -92,8 +117,9 @@ struct DoorAhead {
 
 DoorAhead FindShutDoor(Vec3 corner, const SceneObject* leaveShut) {
     const Vec3 way = Flat(corner - Feet());
-    const auto hit = Use<Physics>().Raycast(Feet() + kUp, Direction(way), std::min(length(way) + kCloseToCorner, kDoorReach),
-                                            CurrentBody().Obstacles());
+    const auto hit =
+        Use<Physics>().Raycast(Feet() + kUp, Direction(way),
+                               std::min(length(way) + kCloseToCorner, kDoorReach), CurrentBody().Obstacles());
     Door* door = hit ? hit->collider->Object().GetInParents<Door>() : nullptr;
     if (!door || door->DoorIsOpen() || door->IsLocked()) return {};
     if (leaveShut && (door->Object().IsWithin(*leaveShut) || leaveShut->IsWithin(door->Object()))) return {};
@@ -110,7 +136,8 @@ void Open(Player& player, const DoorAhead& ahead) {
 
 }  // namespace
 
-void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived, const SceneObject* leaveShut) {
+void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived,
+            const SceneObject* leaveShut) {
     float shortest = std::numeric_limits<float>::max();
     for (int setbacks = 0; setbacks < kMostSetbacks; ++setbacks) {
         const std::vector<Vec3> corners = CornersTo(goal);
@@ -123,15 +150,18 @@ void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& 
             const float spare = near - LengthOf(std::span(corners).subspan(i));
             const bool isLast = spare > kAtCorner || i + 1 == corners.size();
             DoorAhead ahead;
-            const auto interrupted = [&] { return (arrived && arrived()) || (ahead = FindShutDoor(corner, leaveShut)).door; };
-            const bool walked = TryWalkTo(player, corner, {isLast ? spare : kAtCorner, kStallSeconds, isLast, interrupted});
+            const auto interrupted = [&] {
+                return (arrived && arrived()) || (ahead = FindShutDoor(corner, leaveShut)).door;
+            };
+            const bool walked =
+                TryWalkTo(player, corner, {isLast ? spare : kAtCorner, kStallSeconds, isLast, interrupted});
             if (ahead.door) {
                 Open(player, ahead);
                 break;
             }
             if ((arrived && arrived()) || (walked && isLast)) return;
             if (walked || (!isLast && length(Flat(corner - Feet())) < kCloseToCorner)) continue;
-            StepAside(player, corner);
+            StepRound(player, corner);
             // A new way from here might lead straight back into what the ways know nothing of.
             TryWalkTo(player, corner, {isLast ? spare : kAtCorner, kStallSeconds, isLast, interrupted});
             break;
@@ -145,7 +175,8 @@ std::optional<Vec3> PlaceToUse(const SceneObject& object, Vec3 point) {
     const Vec3 toEye = CurrentBody().Eye() - Feet();
     const std::vector<Bounds> lockedDoors = LockedDoors();
     const auto isInView = [&](Vec3 eye) {
-        const auto hit = Use<Physics>().Raycast(eye, Direction(point - eye), distance(eye, point), {.except = &CurrentBody().Object()});
+        const auto hit = Use<Physics>().Raycast(eye, Direction(point - eye), distance(eye, point),
+                                                {.except = &CurrentBody().Object()});
         return distance(eye, point) <= kReach && (!hit || hit->collider->Object().IsWithin(object));
     };
     for (const float away : {1.2f, 0.7f, 1.7f}) {
@@ -154,7 +185,8 @@ std::optional<Vec3> PlaceToUse(const SceneObject& object, Vec3 point) {
         for (int i = 0; i < kHeadings; ++i) {
             const NavigationPath way = WayTo(point + Heading(i) * away - toEye / 2.0f, lockedDoors);
             if (way.status != PathStatus::Complete || !isInView(way.corners.back() + toEye)) continue;
-            if (LengthOf(way.corners) < shortest) std::tie(best, shortest) = std::pair(way.corners.back(), LengthOf(way.corners));
+            if (LengthOf(way.corners) < shortest)
+                std::tie(best, shortest) = std::pair(way.corners.back(), LengthOf(way.corners));
         }
         if (best) return best;
     }

@@ -10,9 +10,9 @@ class SceneObject;
 
 namespace hm::autoplay {
 
-/// Walks the scene's ways until `goal` is at most `near` metres further, or `arrived` says so. It keeps out of
-/// locked doors, opens others by the controls unless they are part of `leaveShut`, and steps round whatever
-/// else is in the way. The step fails when the player gets no further.
+/// Walks the scene's ways until `goal` is at most `near` metres further, or `arrived` says so. It keeps out
+/// of locked doors, opens others by the controls unless they are part of `leaveShut`, and steps round
+/// whatever else is in the way. The step fails when the player gets no further.
 void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived = {},
             const SceneObject* leaveShut = nullptr);
 

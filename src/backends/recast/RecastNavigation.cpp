@@ -33,7 +33,8 @@ struct Tile {
 
 class Baker {
 public:
-    Baker(const TriangleList& triangles, std::span<const Bounds> doorBoxes, const Bounds& area, const WalkerShape& walker)
+    Baker(const TriangleList& triangles, std::span<const Bounds> doorBoxes, const Bounds& area,
+          const WalkerShape& walker)
         : world(triangles), doors(doorBoxes), bounds(area), shape(walker) {}
 
     float TileSize() const { return kTileCells * shape.cell; }
@@ -72,7 +73,8 @@ public:
         const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
         const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
         const int smallestRegion = static_cast<int>(kSmallestIsland / (shape.cell * shape.cell));
-        if (!FindFloors(context, tile, *floors) || !rcErodeWalkableArea(&context, RadiusCells(), *floors)) return;
+        if (!FindFloors(context, tile, *floors) || !rcErodeWalkableArea(&context, RadiusCells(), *floors))
+            return;
         MarkDoorways(context, *floors);
         const bool built =
             rcBuildDistanceField(&context, *floors) &&
@@ -162,7 +164,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NavigationMap> RecastNavigation::Bake(const TriangleList& world, std::span<const Bounds> doors, const Bounds& within,
+std::unique_ptr<NavigationMap> RecastNavigation::Bake(const TriangleList& world,
+                                                      std::span<const Bounds> doors, const Bounds& within,
                                                       const WalkerShape& shape) const {
     const Baker baker(world, doors, within, shape);
     std::vector<Tile> tiles = baker.SortIntoTiles();

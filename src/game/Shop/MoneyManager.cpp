@@ -14,7 +14,8 @@ constexpr std::string_view kKey = "Money";
 
 void ChangeBalance(std::int64_t change) {
     using Limits = std::numeric_limits<int>;
-    const auto balance = std::clamp<std::int64_t>(MoneyManager::GetMoney() + change, Limits::min(), Limits::max());
+    const auto balance =
+        std::clamp<std::int64_t>(MoneyManager::GetMoney() + change, Limits::min(), Limits::max());
     Provided<Store>()->Defaults().Save(kKey, static_cast<int>(balance));
 }
 

@@ -58,7 +58,8 @@ void GameOver::GameOverStart() {
         deathTweens.push_back(tween::Pitch(*music, 0, kFadeSeconds));
         deathTweens.push_back(tween::Pitch(*music, kReversePitch, kFadeSeconds).Delay(kReverseDelay));
     }
-    AnalyticsStatus::Send("Game_Over", {{"Difficulty", DifficultyManager::StoredDifficulty()}, {"Time", Statistics::PlayTime()}});
+    AnalyticsStatus::Send("Game_Over", {{"Difficulty", DifficultyManager::StoredDifficulty()},
+                                        {"Time", Statistics::PlayTime()}});
 }
 
 void GameOver::GameOverCancel() {

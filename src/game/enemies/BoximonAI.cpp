@@ -68,7 +68,8 @@ Routine BoximonAI::Remove(bool wasKilled) {
     co_await Seconds(kRemovalDelay);
     const Vec3 place = (spawnTransform ? *spawnTransform : Object()).Position() + kUp * kSpawnRise;
     if (wasKilled) {
-        for (const Template& reward : spawnOnDeathPlainInstantiate) reward.Instantiate(place, Object().Rotation());
+        for (const Template& reward : spawnOnDeathPlainInstantiate)
+            reward.Instantiate(place, Object().Rotation());
     }
     for (const Template& effect : spawnOnDeathObjectPool) Pool::Take(effect, place, Object().Rotation());
     Destroy(Object());

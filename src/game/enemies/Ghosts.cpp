@@ -24,7 +24,8 @@ void Ghosts::Describe(Type<Ghosts>& type) {
 
 void Ghosts::OnCreate() {
     if (!parentGhosts) return;
-    for (const SceneObject* ghost : parentGhosts->Children()) ghostsPathAgents.emplace_back(ghost->Get<NavigationAgent>());
+    for (const SceneObject* ghost : parentGhosts->Children())
+        ghostsPathAgents.emplace_back(ghost->Get<NavigationAgent>());
 }
 
 void Ghosts::GhostsEnable() {
@@ -40,7 +41,9 @@ Routine Ghosts::StartGhostEnable() {
     co_await NextFrame();
     if (!parentGhosts) co_return;
     tween::Rewind(*parentGhosts);
-    tween::LocalMoveAxis(*parentGhosts, kHeightAxis, 0, kMoveSeconds).OnComplete(*this, [this] { SetCanMove(true); });
+    tween::LocalMoveAxis(*parentGhosts, kHeightAxis, 0, kMoveSeconds).OnComplete(*this, [this] {
+        SetCanMove(true);
+    });
 }
 
 void Ghosts::GhostsDisable() {

@@ -60,7 +60,9 @@ TreeValue* BindTreeVariable(Reader& reader, const Node& node, const TreeValue& s
 }
 
 void BehaviourTree::Describe(Type<BehaviourTree>& type) {
-    type.Field("tree", &BehaviourTree::tree).Field("variables", &BehaviourTree::ownValues).Operation("RaiseFlag", &BehaviourTree::RaiseFlag);
+    type.Field("tree", &BehaviourTree::tree)
+        .Field("variables", &BehaviourTree::ownValues)
+        .Operation("RaiseFlag", &BehaviourTree::RaiseFlag);
 }
 
 void BehaviourTree::OnRead(Reader& reader, const Node&) {
@@ -81,7 +83,8 @@ void BehaviourTree::OnRead(Reader& reader, const Node&) {
 void BehaviourTree::ReadOwnValues(Reader& reader) {
     for (const NodeEntry& entry : ownValues.Entries()) {
         const std::string& name = entry.key.Text();
-        if (!reader.Expect(tree->variables.contains(name), entry.key, "a variable that the tree declares")) continue;
+        if (!reader.Expect(tree->variables.contains(name), entry.key, "a variable that the tree declares"))
+            continue;
         const auto read = [&]<class T>(T& value) {
             if constexpr (std::is_same_v<T, SharedObjects>) {
                 ReadValue(reader, entry.value, *(value = MakeSharedObjects()));

@@ -20,7 +20,8 @@ void WalkerShape::Describe(Fields<WalkerShape>& fields) {
 
 void NavigationArea::Describe(Type<NavigationArea>& type) {
     type.Field("layers", &NavigationArea::layers)
-        .Field("doorLayers", &NavigationArea::doorLayers).Field("walker", &NavigationArea::walker)
+        .Field("doorLayers", &NavigationArea::doorLayers)
+        .Field("walker", &NavigationArea::walker)
         .Field("reach", &NavigationArea::reach, Positive);
 }
 
@@ -37,10 +38,12 @@ void NavigationArea::OnStart() {
         const SceneObject& owner = collider->Object();
         if (!collider->IsEnabled() || collider->IsTrigger()) continue;
         if (doorLayers.Contains(owner.Layer())) doors.push_back(collider->WorldBounds());
-        if (layers.Contains(owner.Layer()) && !owner.GetInParents<RigidBody>()) collider->AppendTriangles(world);
+        if (layers.Contains(owner.Layer()) && !owner.GetInParents<RigidBody>())
+            collider->AppendTriangles(world);
     }
     const Bounds within{Object().Position() - reach, Object().Position() + reach};
-    if (const auto* backend = Provided<NavigationBackend>()) map = backend->Bake(world, doors, within, walker);
+    if (const auto* backend = Provided<NavigationBackend>())
+        map = backend->Bake(world, doors, within, walker);
     if (!map) log::Warning("{}: there is nothing to walk on", Object().Name());
 }
 

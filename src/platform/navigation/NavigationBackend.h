@@ -62,9 +62,10 @@ class NavigationBackend {
 public:
     virtual ~NavigationBackend() = default;
 
-    /// Null when nothing can be walked on. Ways lead through the boxes of `doors`, but not to save a few steps.
-    virtual std::unique_ptr<NavigationMap> Bake(const TriangleList& world, std::span<const Bounds> doors, const Bounds& within,
-                                                const WalkerShape& shape) const = 0;
+    /// Null when nothing can be walked on. Ways lead through the boxes of `doors`, but not to save a few
+    /// steps.
+    virtual std::unique_ptr<NavigationMap> Bake(const TriangleList& world, std::span<const Bounds> doors,
+                                                const Bounds& within, const WalkerShape& shape) const = 0;
 };
 
 }  // namespace hm

@@ -11,7 +11,9 @@ namespace {
 /// from its first start on.
 class NoiseListener : public Task {
 public:
-    static void Describe(Fields<NoiseListener>& fields) { fields.Field("distance", &NoiseListener::distance); }
+    static void Describe(Fields<NoiseListener>& fields) {
+        fields.Field("distance", &NoiseListener::distance);
+    }
 
 protected:
     virtual void Listen() = 0;

@@ -70,7 +70,8 @@ void SnowmanAI::OnCreate() {
 
 void SnowmanAI::OnEnable() {
     Object().Bus(kOnHealthDamage).Subscribe(WhileEnabled(), [this](const DamageData&) { SnowmanTakeHit(); });
-    Object().Bus(kOnDeath).Subscribe(WhileEnabled(), [this](Vec3, Vec3, SceneObject* attacker) { OnDeath(attacker); });
+    Object().Bus(kOnDeath).Subscribe(WhileEnabled(),
+                                     [this](Vec3, Vec3, SceneObject* attacker) { OnDeath(attacker); });
     Object().Bus(kOnRespawn).Subscribe(WhileEnabled(), [this] { OnRespawn(); });
     Cemetery::onCemeteryEnter.Subscribe(WhileEnabled(), [this] { OnCemeteryEnter(); });
     Cemetery::onCemeteryExit.Subscribe(WhileEnabled(), [this] { OnCemeteryExit(); });
@@ -130,8 +131,8 @@ void SnowmanAI::Go(float metresPerSecond, float gait, const AudioClip* sound) {
     animator->SetBool("Move", true);
     tweenSpeed.Kill();
     tweenSpeed = tween::Value(
-        *this, "speed", [this] { return speed; }, [this](float value) { animator->SetFloat("MoveSpeed", speed = value); },
-        gait, kGaitBlendSeconds);
+        *this, "speed", [this] { return speed; },
+        [this](float value) { animator->SetFloat("MoveSpeed", speed = value); }, gait, kGaitBlendSeconds);
     PlaySnowmanSound(snowmanAudioSource, sound, Playing::Looped);
 }
 

@@ -52,7 +52,9 @@ void SnowmanAI::SnowmanDeath() {
 
     const Vec3 feet = Object().Position();
     const auto ground = Use<Physics>().Raycast(feet + kUp * kGroundRayHeight, -kUp, Physics::kFar);
-    const auto liesOn = [&](LayerMask mask) { return ground && mask.Contains(ground->collider->Object().Layer()); };
+    const auto liesOn = [&](LayerMask mask) {
+        return ground && mask.Contains(ground->collider->Object().Layer());
+    };
     if (liesOn(snowGroundLayerMask)) {
         Delay(*this, kLyingSeconds, [this] { MoveStart(); });
         return;
@@ -86,7 +88,8 @@ void SnowmanAI::Respawn() {
     const SceneObject* point = SpawnSnowman::Instance() ? SpawnSnowman::Instance()->GetTransform() : nullptr;
     if (!point) return;
     SetAwake(true);
-    if (Object().IsActive() && characterRespawner) characterRespawner->RespawnAt(point->Position(), point->Rotation());
+    if (Object().IsActive() && characterRespawner)
+        characterRespawner->RespawnAt(point->Position(), point->Rotation());
 }
 
 void SnowmanAI::OnRespawn() {

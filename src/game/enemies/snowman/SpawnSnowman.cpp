@@ -30,7 +30,8 @@ SceneObject* SpawnSnowman::GetTransform() const {
     if (spawnTransforms.empty()) return nullptr;
     for (int draw = 0; draw < kDraws; ++draw) {
         SceneObject* point = Random::Pick(spawnTransforms);
-        if (point && (!player || distance(point->Position(), player->Position()) > minSpawnDistance)) return point;
+        if (point && (!player || distance(point->Position(), player->Position()) > minSpawnDistance))
+            return point;
     }
     return spawnTransforms.front();
 }

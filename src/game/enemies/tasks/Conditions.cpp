@@ -16,8 +16,12 @@ public:
 
 private:
     void OnAwake() override {
-        Object().Bus(kOnTriggerEnter).Subscribe(*this, [this](Collider& other) { Note(other.Object(), true); });
-        Object().Bus(kOnTriggerExit).Subscribe(*this, [this](Collider& other) { Note(other.Object(), false); });
+        Object().Bus(kOnTriggerEnter).Subscribe(*this, [this](Collider& other) {
+            Note(other.Object(), true);
+        });
+        Object().Bus(kOnTriggerExit).Subscribe(*this, [this](Collider& other) {
+            Note(other.Object(), false);
+        });
     }
 
     void Note(SceneObject& other, bool entered) {

@@ -34,7 +34,8 @@ private:
         for (SceneObject* predator : predators) {
             if (!predator || !predator->IsActive()) continue;
             target.Set(predator);
-            if (distance(predator->Position(), Object().Position()) > evadeDistance.Get()) return TaskStatus::Success;
+            if (distance(predator->Position(), Object().Position()) > evadeDistance.Get())
+                return TaskStatus::Success;
             last = predator;
         }
         if (!last) return TaskStatus::Success;
@@ -54,7 +55,8 @@ private:
         const Vec3 away = Object().Position() - targetPosition;
         float acceleration = length(away) < lookAheadDistance.Get() ? -turnAcceleration : 1;
         if (zigZagAmount > 0 && Random::Range(0.0f, 1.0f) < turnChance) acceleration = -acceleration;
-        return Object().Position() + Direction(away) * acceleration * lookAheadDistance.Get() + Object().Right() * zigZagAmount;
+        return Object().Position() + Direction(away) * acceleration * lookAheadDistance.Get() +
+               Object().Right() * zigZagAmount;
     }
 
     Shared<float> evadeDistance = 10;

@@ -48,7 +48,8 @@ private:
             m_RotateTowardsAbility = character->Get<RotateTowardsAbility>();
         }
         // A variable that has lost its object must not leave the ability turning to an earlier one.
-        if (m_RotateTowardsAbility && (m_Target.Get() || m_Target.IsBound())) m_RotateTowardsAbility->SetTarget(m_Target.Get());
+        if (m_RotateTowardsAbility && (m_Target.Get() || m_Target.IsBound()))
+            m_RotateTowardsAbility->SetTarget(m_Target.Get());
         m_WaitForUse = false;
     }
 

@@ -6,8 +6,12 @@
 namespace hm {
 
 void PlayerZone::OnEnable() {
-    Object().Bus(kOnTriggerEnter).Subscribe(WhileEnabled(), [this](Collider& other) { OnTriggerEnter(other); });
-    Object().Bus(kOnTriggerExit).Subscribe(WhileEnabled(), [this](Collider& other) { OnTriggerExit(&other); });
+    Object().Bus(kOnTriggerEnter).Subscribe(WhileEnabled(), [this](Collider& other) {
+        OnTriggerEnter(other);
+    });
+    Object().Bus(kOnTriggerExit).Subscribe(WhileEnabled(), [this](Collider& other) {
+        OnTriggerExit(&other);
+    });
 }
 
 void PlayerZone::OnTriggerEnter(Collider& other) {

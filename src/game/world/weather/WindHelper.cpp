@@ -25,7 +25,8 @@ void WindHelper::Enter(SceneObject& body) {
     player = body;
     if (!exits.empty()) checkDistance = Start(FollowNearestExit());
     for (const SceneObject* place : additionalWindLocations) {
-        if (place) addedAdditionalWindLocations.emplace_back(Pool::Take(windSound, place->Position(), kNoRotation));
+        if (place)
+            addedAdditionalWindLocations.emplace_back(Pool::Take(windSound, place->Position(), kNoRotation));
     }
     windManager->WindRoom(*this);
 }
@@ -43,7 +44,9 @@ Routine WindHelper::FollowNearestExit() {
     while (true) {
         co_await Seconds(timeToCheck);
         if (!player || !windManager || !windManager->WindAudioTransform()) co_return;
-        const auto away = [&](const SceneObject& exit) { return distance(exit.Position(), player->Position()); };
+        const auto away = [&](const SceneObject& exit) {
+            return distance(exit.Position(), player->Position());
+        };
         const SceneObject* nearest = nullptr;
         for (const SceneObject* exit : exits) {
             if (exit && (!nearest || away(*exit) < away(*nearest))) nearest = exit;

@@ -42,7 +42,8 @@ WindManager* WindManager::Instance() {
 void WindManager::OnCreate() {
     windZone = Object().Get<WindZone>();
     const GlobalCache* cache = GlobalCache::Instance();
-    if (const Camera* camera = cache ? cache->MainCamera() : Camera::Main()) cameraTransform = camera->Object();
+    if (const Camera* camera = cache ? cache->MainCamera() : Camera::Main())
+        cameraTransform = camera->Object();
 }
 
 void WindManager::OnStart() {
@@ -91,8 +92,8 @@ void WindManager::EndGust() {
 void WindManager::SetWind(float strength, float bendingFrom, float bendingTo) {
     if (windZone) windZone->mainStrength = strength;
     tween::Value(
-        *this, "bending", [bendingFrom] { return bendingFrom; }, [this](float value) { Bend(value); }, bendingTo,
-        kBendingSeconds)
+        *this, "bending", [bendingFrom] { return bendingFrom; }, [this](float value) { Bend(value); },
+        bendingTo, kBendingSeconds)
         .Ease(Easing::InOutQuad);
 }
 

@@ -11,7 +11,8 @@ class AudioSource;
 class WindHelper;
 class WindZone;
 
-/// The wind of the `WindZone` beside it: a steady sound that travels with the camera, and a gust now and then.
+/// The wind of the `WindZone` beside it: a steady sound that travels with the camera, and a gust now and
+/// then.
 class WindManager final : public Component {
 public:
     static void Describe(Type<WindManager>& type);
@@ -51,8 +52,8 @@ private:
     Ref<WindZone> windZone;
     Ref<SceneObject> cameraTransform;
     std::vector<const WindHelper*> rooms;  ///< Those that the player is in: two, in a doorway.
-    float gustOfWindDuration = 0;             ///< Seconds left of this gust.
-    float timer = 0;                          ///< Seconds to the next.
+    float gustOfWindDuration = 0;          ///< Seconds left of this gust.
+    float timer = 0;                       ///< Seconds to the next.
 };
 
 }  // namespace hm

@@ -44,7 +44,10 @@ private:
 class PassNumber final : public Task {
 public:
     static void Describe(Fields<PassNumber>& fields) {
-        fields.Field("value", &PassNumber::value).Field("times", &PassNumber::times).Field("reducedBy", &PassNumber::reducedBy).Field("calls", &PassNumber::calls);
+        fields.Field("value", &PassNumber::value)
+            .Field("times", &PassNumber::times)
+            .Field("reducedBy", &PassNumber::reducedBy)
+            .Field("calls", &PassNumber::calls);
     }
 
 private:

@@ -75,7 +75,8 @@ class Search final : public MovementTask {
 public:
     static void Describe(Fields<Search>& fields) {
         fields.Base<MovementTask>()
-            .Field("around", &Search::around).Field("obstacles", &Search::obstacles)
+            .Field("around", &Search::around)
+            .Field("obstacles", &Search::obstacles)
             .Field("radius", &Search::radius, Positive);
     }
 

@@ -34,7 +34,9 @@ public:
         fields.Base<Near>()
             .Field("angle", &See::angle)
             .Field("obstacles", &See::obstacles)
-            .Field("eyeHeight", &See::eyeHeight).Field("keenness", &See::keenness, Positive).Field("memory", &See::memory, NotNegative)
+            .Field("eyeHeight", &See::eyeHeight)
+            .Field("keenness", &See::keenness, Positive)
+            .Field("memory", &See::memory, NotNegative)
             .Field("crouching", &See::crouching)
             .Field("crouchFactor", &See::crouchFactor, NotNegative);
     }
@@ -67,7 +69,7 @@ private:
     float eyeHeight = 1.6f;
     Shared<bool> crouching;
     float crouchFactor = 0.5f;  ///< The share of `distance` at which a crouching target is seen.
-    float keenness = 1;  ///< Multiplies `distance`.
+    float keenness = 1;         ///< Multiplies `distance`.
     float memory = 0;
     double forgetsAt = 0;
 };
@@ -77,7 +79,9 @@ private:
 class Inside final : public Task {
 public:
     static void Describe(Fields<Inside>& fields) {
-        fields.Field("areas", &Inside::areas).Field("target", &Inside::target).Field("position", &Inside::position);
+        fields.Field("areas", &Inside::areas)
+            .Field("target", &Inside::target)
+            .Field("position", &Inside::position);
     }
 
 private:
@@ -85,7 +89,8 @@ private:
         if (!areas.Get() || (target.IsBound() && !target.Get())) return TaskStatus::Failure;
         const Vec3 point = target.Get() ? target.Get()->Position() : position.Get();
         return SuccessIf(std::ranges::any_of(*areas.Get(), [&](const SceneObject* area) {
-            return area && area->IsActive() && Bounds{Vec3(-0.5f), Vec3(0.5f)}.Contains(area->PointToLocal(point));
+            return area && area->IsActive() &&
+                   Bounds{Vec3(-0.5f), Vec3(0.5f)}.Contains(area->PointToLocal(point));
         }));
     }
 
