@@ -123,7 +123,11 @@ Widget* Widgets::TopmostAt(Vec2 pixels) const {
 void Widgets::TakeInput() {
     fingers->Route(Use<Input>());
     const auto pressed = std::ranges::find_if(shortcutButtons, [this](Button* button) {
-        return button->ShortcutJustPressed() && IsReachable(button->GetWidget());
+        if (!button->ShortcutJustPressed()) return false;
+        // What lies on a backdrop, as its own child, does not take the backdrop's key away.
+        const Widget* hit = At(button->GetWidget().ScreenRect().Center());
+        const bool underOwnChild = hit && hit != &button->GetWidget() && hit->Object().IsWithin(button->Object());
+        return underOwnChild ? button->IsInteractable() && hit->Placed().interactable : IsReachable(button->GetWidget());
     });
     if (pressed == shortcutButtons.end()) return;
     Use<Input>().ConsumeKeyPresses();

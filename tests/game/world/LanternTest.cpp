@@ -1,0 +1,62 @@
+#include "game/core/GlobalCache.h"
+#include "platform/character/health/Health.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/ProfileTest.h"
+
+namespace hm {
+namespace {
+
+const std::string kStreet = R"(
+material Glow: {_EmissionColor: "#ffffff"}
+template Lamp:
+  params: {key: ~}
+  name: $key
+  position: [0, 0, 20]
+  MeshRenderer: {model: {box: 1, material: Glow}}
+  Visible: {}
+  AttributeManager: {attributes: [{name: Health, max: 5}]}
+  Health: {onDeath: [[., Lantern.Death]]}
+  Lantern: {uniqueKey: $key, meshRendererLantern: ., disableOnDeath: [Flame], enableOnDeath: [Shards], distanceToRespawn: 10}
+  children: [{name: Flame}, {name: Shards, active: false}]
+scene Test:
+  - {name: Saves, SaveManager: {}}
+  - {name: Body}
+  - {name: Eye, tag: MainCamera, Camera: {}}
+  - {name: Cache, GlobalCache: {mainCamera: Eye, humanCharacter: Body}}
+  - {template: Lamp, with: {key: Broken}}
+  - {template: Lamp, with: {key: Dented}}
+)";
+
+class LanternTest : public ProfileTest {
+protected:
+    static void ExpectLit(const std::string& lamp, bool lit) {
+        EXPECT_EQ(Get<MeshRenderer>(lamp).OwnMaterial(0).IsEmitting(), lit);
+        EXPECT_EQ(Object(lamp + "/Flame").IsActive(), lit);
+        EXPECT_EQ(Object(lamp + "/Shards").IsActive(), !lit);
+    }
+};
+
+TEST_F(LanternTest, LoadsAsItWasAndMendsOnlyFarOffAndUnseen) {
+    LoadScene(kStreet);
+    Step();
+    Get<Health>("Broken").Damage(9);
+    Get<Health>("Dented").Damage(2);
+    SaveAndContinue(kStreet);
+    GlobalCache::Instance()->OnAttachCharacter(&Object("Body"));
+    ExpectLit("Dented", true);
+    EXPECT_EQ(Get<Health>("Dented").HealthValue(), 3);
+
+    RunFor(7);
+    ExpectLit("Broken", false);
+    Object("Eye").SetEuler({0, 180, 0});
+    Object("Body").SetPosition({0, 0, 15});
+    RunFor(7);
+    ExpectLit("Broken", false);
+    Object("Body").SetPosition({0, 0, 0});
+    RunFor(7);
+    ExpectLit("Broken", true);
+    EXPECT_EQ(Get<Health>("Broken").HealthValue(), 5);
+}
+
+}  // namespace
+}  // namespace hm
