@@ -126,8 +126,10 @@ void Widgets::TakeInput() {
         if (!button->ShortcutJustPressed()) return false;
         // What lies on a backdrop, as its own child, does not take the backdrop's key away.
         const Widget* hit = At(button->GetWidget().ScreenRect().Center());
-        const bool underOwnChild = hit && hit != &button->GetWidget() && hit->Object().IsWithin(button->Object());
-        return underOwnChild ? button->IsInteractable() && hit->Placed().interactable : IsReachable(button->GetWidget());
+        const bool underOwnChild =
+            hit && hit != &button->GetWidget() && hit->Object().IsWithin(button->Object());
+        return underOwnChild ? button->IsInteractable() && hit->Placed().interactable
+                             : IsReachable(button->GetWidget());
     });
     if (pressed == shortcutButtons.end()) return;
     Use<Input>().ConsumeKeyPresses();

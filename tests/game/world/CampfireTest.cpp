@@ -66,7 +66,9 @@ scene Test:
 
 class CampfireTest : public ProfileTest {
 protected:
-    static int Sticks(std::string_view fire) { return Get<Inventory>(fire).Amount(FindAsset<ItemDefinition>("Stick")); }
+    static int Sticks(std::string_view fire) {
+        return Get<Inventory>(fire).Amount(FindAsset<ItemDefinition>("Stick"));
+    }
     static bool Burns(std::string_view fire) { return Object(fire).FindChild("Flames")->IsActive(); }
 
     /// The health that a second at that place costs.

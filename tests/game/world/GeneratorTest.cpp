@@ -38,8 +38,9 @@ scene Test:
         std::vector<std::string> balls;
         for (const RigidBody* body : FindAll<RigidBody>()) {
             const SceneObject& ball = body->Object();
-            balls.push_back(fmt::format("{} {:.2f} {:.2f} {:.0f} {}", ball.Parent() ? ball.Parent()->Name() : "-",
-                                        ball.Position().x, ball.Position().y, ball.Euler().y, body->IsKinematic()));
+            balls.push_back(fmt::format("{} {:.2f} {:.2f} {:.0f} {}",
+                                        ball.Parent() ? ball.Parent()->Name() : "-", ball.Position().x,
+                                        ball.Position().y, ball.Euler().y, body->IsKinematic()));
         }
         std::ranges::sort(balls);
         return balls;
@@ -71,8 +72,9 @@ TEST_F(GeneratorTest, EachWayOfPlacingMakesItsSetOnceAndALoadBringsItBack) {
 }
 
 TEST_F(GeneratorTest, PutsThingsOnlyOnGround) {
-    LoadScene(Town("spawnTime: OnStart, searchSpawnPositions: ColliderBounds, spawnPositionsInColliders: [Volume], "
-                   "checkGround: true, generateOnGround: true"));
+    LoadScene(
+        Town("spawnTime: OnStart, searchSpawnPositions: ColliderBounds, spawnPositionsInColliders: [Volume], "
+             "checkGround: true, generateOnGround: true"));
     Step();
     ASSERT_EQ(Spawner().SpawnnedObjects().size(), 10u);
     for (const SceneObject* ball : Spawner().SpawnnedObjects()) {
