@@ -12,7 +12,7 @@ protected:
     /// A spawner of balls with three points of its own, two lent ones, and a volume half over ground.
     static std::string Town(const std::string& settings) {
         return R"(
-template Ball: {name: Ball, SphereCollider: {radius: 0.1}, RigidBody: {}, DroppedObject: {}, PrefabSaver: {prefabID: ball}}
+template Ball: {name: Ball, layer: 9, SphereCollider: {radius: 0.1}, RigidBody: {}, DroppedObject: {}, PrefabSaver: {prefabID: ball}}
 scene Test:
   - {name: Saves, SaveManager: {m_AllPrefabs: [Ball]}}
   - {name: Ground, position: [50, -0.5, 0], BoxCollider: {size: [10, 1, 10]}}

@@ -20,8 +20,6 @@ namespace {
 /// A volume with no ground below it must not hang the game.
 constexpr int kMostGroundDraws = 32;
 constexpr float kGroundCastRadius = 0.5f;
-/// Deeper than the whole town; a much longer sweep misses the height by a hand's breadth.
-constexpr float kGroundCastReach = 200;
 
 }  // namespace
 
@@ -153,7 +151,7 @@ std::optional<Generator::Place> Generator::FindPlaceInVolumes() const {
         const Bounds bounds = volume->WorldBounds();
         Vec3 point = Random::Range(bounds.min, bounds.max);
         if (checkGround) {
-            const auto hit = Use<Physics>().SphereCast(point, kGroundCastRadius, -kUp, kGroundCastReach);
+            const auto hit = Use<Physics>().SphereCast(point, kGroundCastRadius, -kUp, Physics::kFar);
             if (!hit || !groundLayerMask.Contains(hit->collider->Object().Layer())) continue;
             if (generateOnGround) point.y = hit->point.y;
         }
