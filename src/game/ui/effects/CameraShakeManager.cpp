@@ -11,6 +11,14 @@ CameraShakeManager* CameraShakeManager::Instance() {
     return Single<CameraShakeManager>();
 }
 
+void CameraShakeManager::Shake(Vec3 source, float range, float mostStress) const {
+    for (hm::StressReceiver* receiver : StressReceiver) {
+        if (!receiver) continue;
+        const float shareOfRange = distance(source, receiver->Object().Position()) / range;
+        if (shareOfRange <= 1) receiver->InduceStress((1 - shareOfRange * shareOfRange) * mostStress);
+    }
+}
+
 void CameraShakeManager::OnCreate() {
     for (const SceneObject* root : Use<World>().Roots()) {
         for (auto* receiver : root->GetAllInChildren<hm::StressReceiver>())

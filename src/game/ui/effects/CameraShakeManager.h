@@ -12,6 +12,9 @@ public:
     /// Null in a scene without one.
     static CameraShakeManager* Instance();
 
+    /// Stresses the receivers within `range` metres of `source`, the nearer ones harder.
+    void Shake(Vec3 source, float range, float mostStress) const;
+
     void OnCreate() override;
 
     std::vector<Ref<hm::StressReceiver>> StressReceiver;

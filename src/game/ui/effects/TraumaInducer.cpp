@@ -19,13 +19,7 @@ void TraumaInducer::PlayParticles() {
 }
 
 void TraumaInducer::OnEnable() {
-    const CameraShakeManager* manager = CameraShakeManager::Instance();
-    if (!manager) return;
-    for (StressReceiver* receiver : manager->StressReceiver) {
-        if (!receiver) continue;
-        const float shareOfRange = distance(Object().Position(), receiver->Object().Position()) / Range;
-        if (shareOfRange <= 1) receiver->InduceStress((1 - shareOfRange * shareOfRange) * MaximumStress);
-    }
+    if (const auto* manager = CameraShakeManager::Instance()) manager->Shake(Object().Position(), Range, MaximumStress);
 }
 
 }  // namespace hm
