@@ -3,8 +3,7 @@
 #include "game/Docs/DocManager.h"
 #include "game/HUDManager/GlobalHUD.h"
 #include "game/HUDManager/HUDManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "game/core/sound/OwnSound.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/scene/Type.h"
@@ -43,7 +42,7 @@ void Doc::OpenStart(SceneObject& character) {
     isMoving = true;
     reader = character;
     openStartEvent.Fire();
-    Play(openSound);
+    PlayOnceOn(&Object(), openSound);
     manager->SetCurrentDoc(this);
     hud->ButtonCancelEnable(*this, [this] { CloseStart(); });
     character.Bus(kOnEnableGameplayInput).Raise(false);
@@ -72,7 +71,7 @@ void Doc::CloseStart() {
     if (isMoving || !manager || !manager->DocIsOpen()) return;
     isMoving = true;
     closeStartEvent.Fire();
-    Play(closeSound);
+    PlayOnceOn(&Object(), closeSound);
     if (auto* bridge = reader && toggled ? reader->Get<InventoryBridge>() : nullptr) bridge->ToggleEquip();
     if (HUDManager* hud = GlobalHUD::HUDManager()) hud->ButtonCancelDisable();
     if (reader) reader->Bus(kOnEnableGameplayInput).Raise(true);
@@ -92,10 +91,6 @@ void Doc::CloseEnd() {
 Routine Doc::ToggleEquip() {
     co_await EndOfFrame();
     if (auto* bridge = reader ? reader->Get<InventoryBridge>() : nullptr) bridge->ToggleEquip();
-}
-
-void Doc::Play(const AudioClip* clip) const {
-    if (auto* audioSource = Object().Get<AudioSource>()) audioSource->PlayOnce(clip);
 }
 
 void Doc::ListSaved(const SavedValues& values) {

@@ -29,7 +29,6 @@ private:
     void CloseStart();
     void CloseEnd();
     Routine ToggleEquip();
-    void Play(const AudioClip* clip) const;
 
     Vec3 offset{0, 0, 0.5f};  ///< From the reading spot, in its space.
     const AudioClip* openSound = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Type.h"
 #include "platform/tween/PoseTweens.h"
 #include "platform/widgets/Button.h"
@@ -25,10 +26,6 @@ constexpr float kDialogMargin = 40;
 constexpr float kNotificationMargin = 60;
 constexpr float kShrunkScale = 0.01f;
 constexpr std::string_view kHoldState = "InteractContinuous";
-
-void SetShown(SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 /// The group that fades a text: its own, or that of its box.
 CanvasGroup* GroupOf(const Text* text) {
@@ -79,7 +76,7 @@ HM_COMPONENT(HUDManager);
 
 void HUDManager::OnCreate() {
     StateBehaviour::OnCreate();
-    SetShown(buttonInteract, false);
+    SetActive(buttonInteract, false);
     DisableAllButtons();
 }
 
@@ -135,7 +132,7 @@ void HUDManager::OnAttachCharacter(SceneObject* character) {
     DisableAllButtons();
     attachment.EndTies();
     m_Ability = nullptr;
-    SetShown(buttonInteract, false);
+    SetActive(buttonInteract, false);
     ClearTextCenterAndCrosshair();
     LinkStates(character);
     if (!character) return;
@@ -144,7 +141,7 @@ void HUDManager::OnAttachCharacter(SceneObject* character) {
     });
     character->Bus(kOnCharacterAbilityActive)
         .Subscribe(attachment, [this](const Ability& ability, bool active) {
-            if (!active && !m_Ability && ability.State() == kHoldState) SetShown(buttonInteract, false);
+            if (!active && !m_Ability && ability.State() == kHoldState) SetActive(buttonInteract, false);
         });
 }
 
@@ -152,14 +149,14 @@ void HUDManager::OnAbilityMessageCanStart(Ability& ability, bool canStart) {
     if (m_Ability && m_Ability->Index() < ability.Index()) return;
     NameDetectedObject(ability);
     // The finger stays on the button while something is held open.
-    if (ability.State() != kHoldState || !ability.IsActive()) SetShown(buttonInteract, false);
+    if (ability.State() != kHoldState || !ability.IsActive()) SetActive(buttonInteract, false);
     m_Ability = canStart ? &ability : nullptr;
     UpdateMessage();
 }
 
 void HUDManager::UpdateMessage() const {
     TextCenter(m_Ability ? m_Ability->AbilityMessageText() : "");
-    if (m_Ability) SetShown(buttonInteract, true);
+    if (m_Ability) SetActive(buttonInteract, true);
     if (!imageCrosshair) return;
     tween::Tint(*imageCrosshair, m_Ability ? interactCrosshairColor : defaultCrosshairColor,
                 kCrosshairSeconds);
@@ -223,27 +220,27 @@ float HUDManager::CancelSeconds() const {
 
 void HUDManager::DisableAllButtons() const {
     SetCustomFireIcon(defaultFireIcon);
-    for (SceneObject* button : buttonsAttack) SetShown(button, false);
-    for (SceneObject* button : {buttonDrop, buttonReload, buttonZoom}) SetShown(button, false);
+    SetActive(buttonsAttack, false);
+    SetActive({buttonDrop, buttonReload, buttonZoom}, false);
 }
 
 void HUDManager::PresetMeleeWeapon() const {
-    for (SceneObject* button : buttonsAttack) SetShown(button, true);
+    SetActive(buttonsAttack, true);
 }
 
 void HUDManager::PresetWeapon() const {
     PresetMeleeWeapon();
-    SetShown(buttonReload, true);
+    SetActive(buttonReload, true);
 }
 
 void HUDManager::PresetWeaponWithZoom() const {
     PresetWeapon();
     PresetItem();
-    SetShown(buttonZoom, true);
+    SetActive(buttonZoom, true);
 }
 
 void HUDManager::PresetItem() const {
-    SetShown(buttonDrop, true);
+    SetActive(buttonDrop, true);
 }
 
 void HUDManager::SetCustomFireIcon(const Sprite& icon) const {

@@ -9,8 +9,7 @@
 #include "game/world/weather/Cemetery.h"
 #include "game/world/weather/Snow.h"
 #include "game/world/weather/WindManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "game/core/sound/OwnSound.h"
 #include "platform/behaviour/TreeVariables.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/health/Health.h"
@@ -128,16 +127,16 @@ Routine END::Explosion() {
 
     SetActive(snowmenParent, false);
     SetActive(rabbitsEndParent, true);
-    PlayOnce(boomSound1);
+    PlayOnceOn(&Object(), boomSound1);
     CameraShake();
     co_await Seconds(0.6f);
 
-    PlayOnce(boomSound2);
+    PlayOnceOn(&Object(), boomSound2);
     CameraShake();
     co_await Seconds(0.8f);
 
     SetActive(boomObject, true);
-    PlayOnce(boomSound3);
+    PlayOnceOn(&Object(), boomSound3);
     CameraShake();
     co_await Seconds(3);
 
@@ -165,7 +164,7 @@ Routine END::RedEyes() {
 
     if (auto* animation = snowmanCamera ? snowmanCamera->Get<TweenAnimation>() : nullptr) animation->Kill();
     snowmanMaterial.SetEmissionColor(kRedEyes);
-    PlayOnce(snowmanRedEyesSound);
+    PlayOnceOn(&Object(), snowmanRedEyesSound);
     if (snowmanCamera && snowmanCameraEndPosition) {
         tween::Move(*snowmanCamera, snowmanCameraEndPosition->Position(), 3);
         tween::Rotate(*snowmanCamera, snowmanCameraEndPosition->Euler(), 3);
@@ -223,10 +222,6 @@ void END::Cut(SceneObject* from, SceneObject* to) {
         wind->SetLocalPosition(Vec3(0));
     }
     SetActive(from, false);
-}
-
-void END::PlayOnce(const AudioClip* clip) const {
-    if (auto* audioSource = Object().Get<AudioSource>()) audioSource->PlayOnce(clip);
 }
 
 }  // namespace hm

@@ -39,7 +39,6 @@ private:
     void FadeBackground(float alpha, float seconds) const;
     void AimSnowAt(SceneObject* camera) const;
     static void Cut(SceneObject* from, SceneObject* to);
-    void PlayOnce(const AudioClip* clip) const;
 
     std::vector<Ref<SceneObject>> disableOnStartBoom;
     Ref<Health> characterHealth;

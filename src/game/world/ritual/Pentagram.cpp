@@ -11,8 +11,7 @@
 #include "game/player/bodies/SwitchCharacter.h"
 #include "game/ui/popup/CreateButtonsListener.h"
 #include "game/world/doors/Door.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "game/core/sound/OwnSound.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/health/Health.h"
@@ -108,7 +107,7 @@ void Pentagram::PlaceIngredient(Inventory& inventory) {
     });
     if (slot == ingredients.end()) return GlobalHUD::Notification("Need Ingredients");
     SetActive(audioSourceCandles, true);
-    Play(addIngredientSound);
+    PlayOnceOn(&Object(), addIngredientSound);
     inventory.Remove(slot->itemDefinition);
     SetActive({slot->itemPlace, slot->itemCandlePlace}, true);
     slot->hasIngredient = true;
@@ -119,7 +118,7 @@ void Pentagram::PlaceIngredient(Inventory& inventory) {
 
 void Pentagram::PlaceRottenFruit(Inventory& inventory) {
     if (!inventory.Has(rottenFriut)) return GlobalHUD::Notification("Missing Ingredient");
-    Play(addIngredientSound);
+    PlayOnceOn(&Object(), addIngredientSound);
     SetActive(activeOnSetRottenFriut, true);
     rottenFriutCollected = true;
     inventory.Remove(rottenFriut);
@@ -180,7 +179,7 @@ Routine Pentagram::Burn(std::string objective) {
     const Ref<Health> health = celebrant ? celebrant->Get<Health>() : nullptr;
     const bool wasInvincible = health && health->Invincible();
     if (health) health->SetInvincible(true);
-    Play(fireSound);
+    PlayOnceOn(&Object(), fireSound);
     SetActive(enableOnSwitchToSnowmanStart, true);
     onSwitchToSnowmanStartEvent.Fire();
     SetShakeSpeed(kTremor);
@@ -202,10 +201,6 @@ void Pentagram::EndRitual() {
 
 void Pentagram::SetInputEnabled(bool on) const {
     if (celebrant) celebrant->Bus(kOnEnableGameplayInput).Raise(on);
-}
-
-void Pentagram::Play(const AudioClip* clip) const {
-    if (auto* audioSource = Object().Get<AudioSource>()) audioSource->PlayOnce(clip);
 }
 
 void Pentagram::ListSaved(const SavedValues& values) {

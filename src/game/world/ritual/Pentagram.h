@@ -61,7 +61,6 @@ private:
     Routine Burn(std::string objective);
     void EndRitual();
     void SetInputEnabled(bool on) const;
-    void Play(const AudioClip* clip) const;
 
     const AudioClip* fireSound = nullptr;
     const AudioClip* addIngredientSound = nullptr;

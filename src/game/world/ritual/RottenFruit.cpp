@@ -3,8 +3,7 @@
 #include "game/QuestInfoSystem/QuestInfoSystem.h"
 #include "game/Save/SaveManager.h"
 #include "game/player/inventory/FollowInventory.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "game/core/sound/OwnSound.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -66,13 +65,13 @@ Routine RottenFruit::Transform(Ref<Inventory> inventory) {
     SaveManager::SetStateSaveButton(false);
     busy = true;
     CanInteractBool = false;
-    Play(startChangeStateSound);
+    PlayOnceOn(fruit, startChangeStateSound);
     if (treeParticleSystem) treeParticleSystem->Play();
     co_await Seconds(kPollenSettlesSeconds);
 
     const bool rots = currentState == StateRottenFruit::normal;
     currentState = rots ? StateRottenFruit::rotten : StateRottenFruit::normal;
-    Play(growthSound);
+    PlayOnceOn(fruit, growthSound);
     if (rots) {
         if (inventory) inventory->Remove(ItemDefinitionMagicPollen);
         DisableUse();
@@ -89,10 +88,6 @@ Routine RottenFruit::Transform(Ref<Inventory> inventory) {
     busy = false;
     CanInteractBool = !rots;
     SaveManager::SetStateSaveButton(true);
-}
-
-void RottenFruit::Play(const AudioClip* clip) const {
-    if (auto* audioSourceFruit = fruit ? fruit->Get<AudioSource>() : nullptr) audioSourceFruit->PlayOnce(clip);
 }
 
 void RottenFruit::DisableUse() const {

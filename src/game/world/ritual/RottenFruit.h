@@ -29,7 +29,6 @@ private:
     void ListSaved(const SavedValues& values) override;
     void InventoryOnUpdate(const Inventory& inventory);
     Routine Transform(Ref<Inventory> inventory);
-    void Play(const AudioClip* clip) const;
     void DisableUse() const;
     void LetFall() const;
 
