@@ -5,11 +5,11 @@
 #include "game/Social/SocialAchievements.h"
 #include "game/core/DifficultyManager.h"
 #include "game/core/Statistics.h"
+#include "game/core/sound/OwnSound.h"
 #include "game/ui/effects/CameraShakeManager.h"
 #include "game/world/weather/Cemetery.h"
 #include "game/world/weather/Snow.h"
 #include "game/world/weather/WindManager.h"
-#include "game/core/sound/OwnSound.h"
 #include "platform/behaviour/TreeVariables.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/health/Health.h"
@@ -83,7 +83,8 @@ void END::MainMenu() {
 }
 
 void END::CameraShake() const {
-    if (const auto* manager = CameraShakeManager::Instance()) manager->Shake(Object().Position(), kShakeRange, kShakeStress);
+    if (const auto* manager = CameraShakeManager::Instance())
+        manager->Shake(Object().Position(), kShakeRange, kShakeStress);
 }
 
 Routine END::Play() {
@@ -93,7 +94,8 @@ Routine END::Play() {
     co_await RedEyes();
     co_await Thanks();
     if (const Statistics* run = Statistics::Instance(); run && statisticsText) {
-        statisticsText->SetText(Localisation::Format("Statistics", run->GetElapsedTime(), run->KilledSnowmen(), run->OpenGifts()));
+        statisticsText->SetText(Localisation::Format("Statistics", run->GetElapsedTime(),
+                                                     run->KilledSnowmen(), run->OpenGifts()));
     }
     SetActive({statisticsPanel, ratePanel}, true);
 }
@@ -101,7 +103,8 @@ Routine END::Play() {
 void END::TakeControl() const {
     SocialAchievements::OpenAchievement("the_end");
     if (Statistics* run = Statistics::Instance()) run->StopTime();
-    AnalyticsStatus::Send("level_end", {{"Difficulty", DifficultyManager::StoredDifficulty()}, {"Time", Statistics::PlayTime()}});
+    AnalyticsStatus::Send("level_end", {{"Difficulty", DifficultyManager::StoredDifficulty()},
+                                        {"Time", Statistics::PlayTime()}});
     QuestInfoSystem::RemoveFromCurrentQuestInfos("Quest Info Activate Bomb");
     if (characterHealth) {
         characterHealth->Object().Bus(kOnEnableGameplayInput).Raise(false);
@@ -217,7 +220,8 @@ void END::AimSnowAt(SceneObject* camera) const {
 void END::Cut(SceneObject* from, SceneObject* to) {
     // The wind's sound leaves the old camera first, or it would be switched off with it.
     SetActive(to, true);
-    if (SceneObject* wind = WindManager::Instance() ? WindManager::Instance()->WindAudioTransform() : nullptr; wind && to) {
+    if (SceneObject* wind = WindManager::Instance() ? WindManager::Instance()->WindAudioTransform() : nullptr;
+        wind && to) {
         wind->SetParent(to);
         wind->SetLocalPosition(Vec3(0));
     }

@@ -33,7 +33,8 @@ void CameraFlight::Return(float seconds, Done back) {
 
 void CameraFlight::Abort() {
     flight.EndTies();
-    if (const CameraController* camera = CameraController::Main(); camera && flying) tween::Kill(camera->Object());
+    if (const CameraController* camera = CameraController::Main(); camera && flying)
+        tween::Kill(camera->Object());
     flying = false;
     SetFollowing(true);
     GiveBack();

@@ -6,7 +6,8 @@
 namespace hm {
 
 void FollowInventory(const Lifetime& owner, const std::function<void(Inventory&)>& handler) {
-    FollowCharacter(owner, [handler, watch = owner.MakeWatch(), body = std::make_shared<Lifetime>()](SceneObject* character) {
+    FollowCharacter(owner, [handler, watch = owner.MakeWatch(),
+                            body = std::make_shared<Lifetime>()](SceneObject* character) {
         if (!character) return;
         body->EndTies();
         auto* inventory = character->Get<Inventory>();

@@ -19,7 +19,8 @@ void TraumaInducer::PlayParticles() {
 }
 
 void TraumaInducer::OnEnable() {
-    if (const auto* manager = CameraShakeManager::Instance()) manager->Shake(Object().Position(), Range, MaximumStress);
+    if (const auto* manager = CameraShakeManager::Instance())
+        manager->Shake(Object().Position(), Range, MaximumStress);
 }
 
 }  // namespace hm

@@ -44,7 +44,9 @@ void BombSystem::OnCreate() {
 void BombSystem::OnEnable() {
     BaseSaver::OnEnable();
     if (!characterInventory) return;
-    characterInventory->Object().Bus(kInventoryOnUpdate).Subscribe(WhileEnabled(), [this] { InventoryOnUpdate(); });
+    characterInventory->Object().Bus(kInventoryOnUpdate).Subscribe(WhileEnabled(), [this] {
+        InventoryOnUpdate();
+    });
 }
 
 void BombSystem::InventoryOnUpdate() {

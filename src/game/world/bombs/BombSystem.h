@@ -10,8 +10,8 @@ class InventoryBridge;
 class ItemDefinition;
 class MagneticBomb;
 
-/// The last stage of the story. Its children are the spots for the bombs, shown once the player carries twelve;
-/// planting the last one earns the detonator.
+/// The last stage of the story. Its children are the spots for the bombs, shown once the player carries
+/// twelve; planting the last one earns the detonator.
 class BombSystem final : public BaseSaver {
 public:
     static void Describe(Type<BombSystem>& type);

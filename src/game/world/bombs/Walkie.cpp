@@ -7,11 +7,13 @@
 
 namespace hm {
 
-/// The zone around the laboratory in which the detonator refuses to fire. Scene events set and clear its flag.
+/// The zone around the laboratory in which the detonator refuses to fire. Scene events set and clear its
+/// flag.
 class TriggerBoom final : public Component {
 public:
     static void Describe(Type<TriggerBoom>& type) {
-        type.Operation("SetInTrigger", &TriggerBoom::SetInTrigger).Operation("TriggerExit", &TriggerBoom::TriggerExit);
+        type.Operation("SetInTrigger", &TriggerBoom::SetInTrigger)
+            .Operation("TriggerExit", &TriggerBoom::TriggerExit);
     }
 
     static TriggerBoom* Instance() { return Single<TriggerBoom>(); }

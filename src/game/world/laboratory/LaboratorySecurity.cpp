@@ -49,7 +49,7 @@ HM_COMPONENT(LaboratorySecurity);
 void LaboratorySecurity::CheckEnter(const Collider& other) {
     timerActive = false;
     const auto* clothes = other.Object().GetInParents<SnowmanClothes>();
-    clothes && clothes->CurrentClothes() == SnowmanClothes::ClothSnowman::Professor ? AccessIsAllowed() : AccessIsDenied();
+    clothes && clothes->CurrentClothes() == ClothSnowman::Professor ? AccessIsAllowed() : AccessIsDenied();
 }
 
 void LaboratorySecurity::CheckExit() {

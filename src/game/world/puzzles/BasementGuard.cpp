@@ -13,7 +13,8 @@ namespace hm {
 class BasementGuard final : public Component {
 public:
     static void Describe(Type<BasementGuard>& type) {
-        type.Field("dialogTexts", &BasementGuard::dialogTexts, IsTerm).Operation("SayTextDialog", &BasementGuard::SayTextDialog);
+        type.Field("dialogTexts", &BasementGuard::dialogTexts, IsTerm)
+            .Operation("SayTextDialog", &BasementGuard::SayTextDialog);
     }
 
     void SayTextDialog() {
@@ -25,8 +26,8 @@ private:
     size_t textID = 0;
 };
 
-/// The table whose fall draws the guard away. Tipping it holds the save button; the signal that the fall sets off
-/// releases it.
+/// The table whose fall draws the guard away. Tipping it holds the save button; the signal that the fall sets
+/// off releases it.
 class BasementGuardTable final : public ItemInfoSaver {
 public:
     static void Describe(Type<BasementGuardTable>& type) {
@@ -36,7 +37,8 @@ public:
             .Field("m_SnowmanGuard", &BasementGuardTable::m_SnowmanGuard)
             .Field("m_BasementGuardTrigger", &BasementGuardTable::m_BasementGuardTrigger)
             .Field("m_BasementGuardTriggerCheckExit", &BasementGuardTable::m_BasementGuardTriggerCheckExit)
-            .Field("m_BasementColliderProtectEndTarget", &BasementGuardTable::m_BasementColliderProtectEndTarget)
+            .Field("m_BasementColliderProtectEndTarget",
+                   &BasementGuardTable::m_BasementColliderProtectEndTarget)
             .Field("interactEvent", &BasementGuardTable::interactEvent);
     }
 

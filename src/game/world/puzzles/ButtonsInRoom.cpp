@@ -14,7 +14,9 @@ constexpr float kTravelSeconds = 0.5f;
 }  // namespace
 
 void ButtonInRoom::Describe(Type<ButtonInRoom>& type) {
-    type.Base<ItemInfoSaver>().Field("currentColor", &ButtonInRoom::currentColor).Field("soundPress", &ButtonInRoom::soundPress);
+    type.Base<ItemInfoSaver>()
+        .Field("currentColor", &ButtonInRoom::currentColor)
+        .Field("soundPress", &ButtonInRoom::soundPress);
 }
 
 HM_COMPONENT(ButtonInRoom);
@@ -29,7 +31,8 @@ void ButtonInRoom::Interact(SceneObject&) {
     isPressed = true;
     PlayOnceOn(&Object(), soundPress);
     MoveTo(raisedHeight - kTravel, [this] {
-        if (auto* manager = Object().GetInParents<ButtonsInRoomManager>()) manager->CheckPressedColors(currentColor);
+        if (auto* manager = Object().GetInParents<ButtonsInRoomManager>())
+            manager->CheckPressedColors(currentColor);
     });
 }
 
@@ -44,10 +47,11 @@ void ButtonInRoom::CancelPress(bool success) {
 void ButtonInRoom::MoveTo(float height, std::function<void()> arrived) {
     if (!move.IsRunning()) SaveManager::SetStateSaveButton(false);
     move.Kill();
-    move = tween::LocalMoveAxis(Object(), 1, height, kTravelSeconds).OnComplete(*this, [arrived = std::move(arrived)] {
-        arrived();
-        SaveManager::SetStateSaveButton(true);
-    });
+    move = tween::LocalMoveAxis(Object(), 1, height, kTravelSeconds)
+               .OnComplete(*this, [arrived = std::move(arrived)] {
+                   arrived();
+                   SaveManager::SetStateSaveButton(true);
+               });
 }
 
 void ButtonInRoom::ListSaved(const SavedValues& values) {
@@ -74,7 +78,8 @@ HM_COMPONENT(ButtonsInRoomManager);
 
 void ButtonsInRoomManager::CheckPressedColors(const std::string& color) {
     if (success) return;
-    const bool right = pressedCount >= 0 && pressedCount < std::ssize(CorrectOrder) && color == CorrectOrder[pressedCount];
+    const bool right =
+        pressedCount >= 0 && pressedCount < std::ssize(CorrectOrder) && color == CorrectOrder[pressedCount];
     pressedCount = right ? pressedCount + 1 : 0;
     success = right && pressedCount == std::ssize(CorrectOrder);
     if (right && !success) return;

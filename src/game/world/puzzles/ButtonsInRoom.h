@@ -10,8 +10,8 @@ namespace hm {
 class AudioClip;
 class AudioSource;
 
-/// A coloured button that sinks when it is pressed and then reports to the manager above it. The save button is
-/// held while it moves, since a save knows only up and down.
+/// A coloured button that sinks when it is pressed and then reports to the manager above it. The save button
+/// is held while it moves, since a save knows only up and down.
 class ButtonInRoom final : public ItemInfoSaver {
 public:
     static void Describe(Type<ButtonInRoom>& type);

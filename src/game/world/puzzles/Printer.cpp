@@ -54,7 +54,9 @@ private:
         values.Keep("printed", printed);
     }
 
-    Vec3 SwitchAngles() const { return {switchObjectOnAxis, switchObject->LocalEuler().y, switchObject->LocalEuler().z}; }
+    Vec3 SwitchAngles() const {
+        return {switchObjectOnAxis, switchObject->LocalEuler().y, switchObject->LocalEuler().z};
+    }
 
     Ref<SceneObject> paper;
     const AudioClip* paperMoveSound = nullptr;

@@ -10,8 +10,8 @@
 
 namespace hm {
 
-/// The winch. With its handle fitted it winds up a hook with a key, which can be taken at the end of the way. A
-/// winch that is saved while it runs loads as finished.
+/// The winch. With its handle fitted it winds up a hook with a key, which can be taken at the end of the way.
+/// A winch that is saved while it runs loads as finished.
 class Reel final : public BaseSaver {
 public:
     static void Describe(Type<Reel>& type) {
@@ -68,7 +68,8 @@ public:
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override {
         BaseSaver::OnLoad(fileName, settings);
         if (!startMove) return;
-        if (hookObject && !keyPathWaypointsPosition.empty()) hookObject->SetPosition(keyPathWaypointsPosition.back());
+        if (hookObject && !keyPathWaypointsPosition.empty())
+            hookObject->SetPosition(keyPathWaypointsPosition.back());
         MarkStarted();
         SetKeyFree(true);
     }

@@ -43,14 +43,16 @@ public:
     void OnCreate() override {
         auto* securityCode = Single<SecurityCode>();
         if (!securityCode) return;
-        securityCode->OnCodeReceived.Subscribe(*this, [this](const std::string& code) { OnCodeReceived(code); });
+        securityCode->OnCodeReceived.Subscribe(*this,
+                                               [this](const std::string& code) { OnCodeReceived(code); });
         // A display that is created late has missed the announcement.
         OnCodeReceived(securityCode->Code());
     }
 
 private:
     void OnCodeReceived(const std::string& code) const {
-        if (digitText && indexCode >= 0 && indexCode < std::ssize(code)) digitText->SetText(code.substr(indexCode, 1));
+        if (digitText && indexCode >= 0 && indexCode < std::ssize(code))
+            digitText->SetText(code.substr(indexCode, 1));
     }
 
     int indexCode = 0;

@@ -92,7 +92,8 @@ Routine SecurityComputer::Succeed() {
     co_await Seconds(kVerdictSeconds);
     Close();
     co_await Seconds(kVerdictSeconds);
-    if (HUDManager* hud = GlobalHUD::HUDManager()) hud->TextDialog(Localisation::Translate("Correct Code Entered"), kDialogSeconds);
+    if (HUDManager* hud = GlobalHUD::HUDManager())
+        hud->TextDialog(Localisation::Translate("Correct Code Entered"), kDialogSeconds);
     co_await Seconds(kScreenLingersSeconds);
     SetActive(canvasComputer, false);
 }

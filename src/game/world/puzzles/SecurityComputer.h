@@ -26,7 +26,9 @@ public:
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override;
 
 private:
-    void ListSaved(const SavedValues& values) override { values.Keep("CorrectCodeEntered", correctCodeEntered); }
+    void ListSaved(const SavedValues& values) override {
+        values.Keep("CorrectCodeEntered", correctCodeEntered);
+    }
     Routine Succeed();
     void Closed();
 

@@ -84,10 +84,11 @@ void Crow::FlyingTreeStart() {
     if (!waypointsOnTree.empty() && waypointsOnTree.back()) {
         tween::Rotate(*crow, waypointsOnTree.back()->Euler(), kTreeFlightSeconds);
     }
-    tween::Path(*crow, crowPathWaypointsTreePosition, kTreeFlightSeconds, {.curved = false}).OnComplete(*this, [this] {
-        SetFlying(false);
-        SaveManager::SetStateSaveButton(true);
-    });
+    tween::Path(*crow, crowPathWaypointsTreePosition, kTreeFlightSeconds, {.curved = false})
+        .OnComplete(*this, [this] {
+            SetFlying(false);
+            SaveManager::SetStateSaveButton(true);
+        });
 }
 
 void Crow::SetCrowInCrypt() {
@@ -99,7 +100,8 @@ void Crow::SetCrowInCrypt() {
 }
 
 void Crow::StartNewQuestFindNewRitualIngredient() {
-    if (HUDManager* hud = GlobalHUD::HUDManager()) hud->TextDialog(Localisation::Translate("Find New Ingredient"), kDialogSeconds);
+    if (HUDManager* hud = GlobalHUD::HUDManager())
+        hud->TextDialog(Localisation::Translate("Find New Ingredient"), kDialogSeconds);
     QuestInfoSystem::AddToCurrentQuestInfos("Quest Info Find New Ritual Ingredient", kObjectiveDelay);
     if (!cemeteryDoor) return;
     cemeteryDoor->CloseDoorStart();
@@ -112,7 +114,8 @@ void Crow::FlyingCryptStart() {
     SetActive(crowTriggerBeforeCrypt, false);
     if (!crow) return;
     SetFlying(true, Random::Pick(soundRandomCaw));
-    tween::Path(*crow, crowPathWaypointsCryptPosition, kLastFlightSeconds, {.curved = false, .faceAhead = true})
+    tween::Path(*crow, crowPathWaypointsCryptPosition, kLastFlightSeconds,
+                {.curved = false, .faceAhead = true})
         .OnComplete(*this, [this] { SetActive(crow, false); });
 }
 

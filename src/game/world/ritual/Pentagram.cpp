@@ -8,10 +8,10 @@
 #include "game/Save/SaveManager.h"
 #include "game/Social/SocialAchievements.h"
 #include "game/core/GlobalCache.h"
+#include "game/core/sound/OwnSound.h"
 #include "game/player/bodies/SwitchCharacter.h"
 #include "game/ui/popup/CreateButtonsListener.h"
 #include "game/world/doors/Door.h"
-#include "game/core/sound/OwnSound.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/health/Health.h"
@@ -111,7 +111,8 @@ void Pentagram::PlaceIngredient(Inventory& inventory) {
     inventory.Remove(slot->itemDefinition);
     SetActive({slot->itemPlace, slot->itemCandlePlace}, true);
     slot->hasIngredient = true;
-    ingredientCount = static_cast<int>(std::ranges::count(ingredients, true, &PentagramIngredients::hasIngredient));
+    ingredientCount =
+        static_cast<int>(std::ranges::count(ingredients, true, &PentagramIngredients::hasIngredient));
     ingredientsCollected = ingredientCount == std::ssize(ingredients);
     if (ingredientsCollected) GlobalHUD::Notification("Ingredients Collected");
 }
@@ -130,7 +131,8 @@ void Pentagram::Confirm(SceneObject& character, void (Pentagram::*ritual)()) {
     celebrant = character;
     SetInputEnabled(false);
     CanInteractBool = false;
-    popUp->CreateButton(*this, [this, ritual] { (this->*ritual)(); }, "Complete The Ritual");
+    popUp->CreateButton(
+        *this, [this, ritual] { (this->*ritual)(); }, "Complete The Ritual");
     popUp->CreateCancelButton(
         *this,
         [this] {

@@ -31,8 +31,8 @@ struct PentagramIngredients {
     bool itemCandlePlaceActive = false;
 };
 
-/// The ritual site. With every ingredient placed it turns the player into a snowman; armed again and given the
-/// rotten fruit, it turns them back. The `SwitchCharacter` on its object changes the body.
+/// The ritual site. With every ingredient placed it turns the player into a snowman; armed again and given
+/// the rotten fruit, it turns them back. The `SwitchCharacter` on its object changes the body.
 class Pentagram final : public ItemInfoSaver {
 public:
     Pentagram() { uniqueKey = "Pentagram"; }

@@ -24,7 +24,9 @@ public:
     }
 
     void OnEnable() override {
-        Object().Bus(kOnTriggerEnter).Subscribe(WhileEnabled(), [this](const Collider& other) { OnEnter(other.Object()); });
+        Object().Bus(kOnTriggerEnter).Subscribe(WhileEnabled(), [this](const Collider& other) {
+            OnEnter(other.Object());
+        });
     }
 
 private:
@@ -37,7 +39,8 @@ private:
         // An apple that is taken ends this span, so the pool's next use of its object starts afresh.
         const Lifetime& lying = inventory->WhileEnabled();
         std::erase_if(currentObjects, [](const Watch& each) { return !each.IsAlive(); });
-        if (std::ranges::any_of(currentObjects, [&](const Watch& each) { return each.Watches(lying); })) return;
+        if (std::ranges::any_of(currentObjects, [&](const Watch& each) { return each.Watches(lying); }))
+            return;
         currentObjects.push_back(lying.MakeWatch());
         Delay(*this, transformationTime, [this, &entered, watch = lying.MakeWatch()] {
             if (watch.IsAlive()) Transform(entered);

@@ -2,8 +2,8 @@
 
 #include "game/QuestInfoSystem/QuestInfoSystem.h"
 #include "game/Save/SaveManager.h"
-#include "game/player/inventory/FollowInventory.h"
 #include "game/core/sound/OwnSound.h"
+#include "game/player/inventory/FollowInventory.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -52,12 +52,15 @@ void RottenFruit::InventoryOnUpdate(const Inventory& inventory) {
         rotenFruitPickedUp = true;
         QuestInfoSystem::RemoveFromCurrentQuestInfos("Quest Info Find New Ritual Ingredient");
     }
-    if (!busy && currentState != StateRottenFruit::rotten && inventory.Has(ItemDefinitionMagicPollen)) CanInteractBool = true;
+    if (!busy && currentState != StateRottenFruit::rotten && inventory.Has(ItemDefinitionMagicPollen))
+        CanInteractBool = true;
 }
 
 void RottenFruit::Interact(SceneObject& character) {
     auto* inventory = character.Get<Inventory>();
-    if (busy || currentState == StateRottenFruit::rotten || !inventory || !inventory->Has(ItemDefinitionMagicPollen)) return;
+    if (busy || currentState == StateRottenFruit::rotten || !inventory ||
+        !inventory->Has(ItemDefinitionMagicPollen))
+        return;
     Start(Transform(inventory));
 }
 
@@ -79,8 +82,9 @@ Routine RottenFruit::Transform(Ref<Inventory> inventory) {
         tween::Scale(*fruit, Vec3(1), durationLerp);
     }
     tween::Value(
-        *this, "colour", [this] { return embryoColor; }, [this](Color color) { fruitMaterial.SetColor(color); },
-        rots ? rottenColor : normalColor, durationLerp);
+        *this, "colour", [this] { return embryoColor; },
+        [this](Color color) { fruitMaterial.SetColor(color); }, rots ? rottenColor : normalColor,
+        durationLerp);
     co_await Seconds(durationLerp);
 
     if (treeParticleSystem) treeParticleSystem->Stop();

@@ -74,18 +74,22 @@ void EasterEggSecretRoom::OnCreate() {
     if (backgroundAudioSource) normalPitch = backgroundAudioSource->Pitch();
     defaultFogColor = Atmosphere::Current().fogColor;
     if (const Camera* lens = FindFirst<Camera>()) defaultCameraBackgroundColor = lens->backgroundColor;
-    SwitchCharacter::onSwitchCharacter.Subscribe(*this, [this](SwitchCharacter::Characters body, SceneObject&) {
-        SetOffered(body == SwitchCharacter::Characters::Human && !wasAlreadyInTheSecretLevel);
-    });
+    SwitchCharacter::onSwitchCharacter.Subscribe(
+        *this, [this](SwitchCharacter::Characters body, SceneObject&) {
+            SetOffered(body == SwitchCharacter::Characters::Human && !wasAlreadyInTheSecretLevel);
+        });
 }
 
 void EasterEggSecretRoom::Interact(SceneObject& character) {
     CreateButtonsListener* popUp = CreateButtonsListener::Instance();
-    if (!popUp || popUp->IsOpen() || stage != Stage::Outside || !endPoint || !secretWorldPlayerPosition) return;
+    if (!popUp || popUp->IsOpen() || stage != Stage::Outside || !endPoint || !secretWorldPlayerPosition)
+        return;
     visitor = character;
     SetOffered(false);
-    popUp->CreateButton(*this, [this] { StartRoutine(visit, Enter()); }, "Enter");
-    popUp->CreateCancelButton(*this, [this] { SetOffered(true); }, "Cancel");
+    popUp->CreateButton(
+        *this, [this] { StartRoutine(visit, Enter()); }, "Enter");
+    popUp->CreateCancelButton(
+        *this, [this] { SetOffered(true); }, "Cancel");
 }
 
 Routine EasterEggSecretRoom::Enter() {
@@ -115,7 +119,8 @@ Routine EasterEggSecretRoom::Enter() {
 
 void EasterEggSecretRoom::Return() {
     if (stage != Stage::Inside) return;
-    if (auto* helper = InventoryHelper::Instance()) helper->Remove(itemDefinitionStatuette, InventoryBridge::kHandSlot, 1, 0);
+    if (auto* helper = InventoryHelper::Instance())
+        helper->Remove(itemDefinitionStatuette, InventoryBridge::kHandSlot, 1, 0);
     StartRoutine(visit, GoBack());
     ReportEasterEgg(kSecretName, "Return_Without_Achievement: ");
 }
@@ -200,7 +205,8 @@ Collider* EasterEggSecretRoom::DoorCollider() const {
 
 void EasterEggSecretRoom::ListSaved(const SavedValues& values) {
     values.Keep("wasAlreadyInTheSecretLevel", wasAlreadyInTheSecretLevel);
-    if (itemInfoInteractEvents) values.Keep("InteractEventsCanInteractBool", itemInfoInteractEvents->CanInteractBool);
+    if (itemInfoInteractEvents)
+        values.Keep("InteractEventsCanInteractBool", itemInfoInteractEvents->CanInteractBool);
 }
 
 void EasterEggSecretRoom::OnSave(const std::string& fileName, const SaveSettings& settings) {

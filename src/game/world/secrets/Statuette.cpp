@@ -23,10 +23,12 @@ public:
     // It asks the body that stands before it: the snowman cannot hand over what the human carries.
     void Interact(SceneObject& character) override {
         const auto* inventory = character.Get<Inventory>();
-        if (!inventory || !inventory->Has(itemDefinitionStatuette)) return GlobalHUD::Dialog("Statuette Missing");
+        if (!inventory || !inventory->Has(itemDefinitionStatuette))
+            return GlobalHUD::Dialog("Statuette Missing");
         PlayOnceOn(&Object(), successSound);
         ShowInPlace();
-        if (auto* helper = InventoryHelper::Instance()) helper->Remove(itemDefinitionStatuette, InventoryBridge::kHandSlot, 1, 0);
+        if (auto* helper = InventoryHelper::Instance())
+            helper->Remove(itemDefinitionStatuette, InventoryBridge::kHandSlot, 1, 0);
         SocialAchievements::OpenAchievement("in_its_place");
         ReportEasterEgg("Statuette");
     }
