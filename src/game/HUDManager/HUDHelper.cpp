@@ -1,5 +1,7 @@
 #include "game/HUDManager/GlobalHUD.h"
 #include "game/HUDManager/HUDManager.h"
+#include "game/player/bodies/SwitchCharacter.h"
+#include "platform/inventory/hand/HeldItem.h"
 #include "platform/localisation/Term.h"
 #include "platform/scene/Type.h"
 
@@ -33,7 +35,18 @@ public:
         if (MaySend()) GlobalHUD::Notification(term.name);
     }
 
+    void OnCreate() override {
+        item = Object().Get<HeldItem>();
+        if (!item) return;
+        SwitchCharacter::onSwitchCharacter.Subscribe(*this, [this](auto, SceneObject& body) { OnSwitchCharacter(body); });
+    }
+
 private:
+    /// A change of body hides the item buttons, but the item is still in that body's hand.
+    void OnSwitchCharacter(const SceneObject& body) const {
+        if (item && item->IsInHand() && Object().IsWithin(body)) item->FireEquipEvent();
+    }
+
     template <void (HUDManager::*Operation)() const>
     void Pass() const {
         if (const HUDManager* hud = GlobalHUD::HUDManager()) (hud->*Operation)();
@@ -41,6 +54,7 @@ private:
 
     bool MaySend() { return !(std::exchange(textSended, true) && onceSendText); }
 
+    Ref<HeldItem> item;
     bool onceSendText = false;
     bool textSended = false;
 };

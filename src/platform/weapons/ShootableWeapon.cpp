@@ -36,7 +36,7 @@ void ShootableWeapon::Describe(Type<ShootableWeapon>& type) {
         .Field("kick", &ShootableWeapon::kick)
         .Field("zoom", &ShootableWeapon::zoom, Positive)
         .Field("aimedSpread", &ShootableWeapon::aimedSpread, NotNegative)
-        .Field("aimShift", &ShootableWeapon::aimShift)
+        .Field("aimPosition", &ShootableWeapon::aimPosition)
         .Field("flash", &ShootableWeapon::flash)
         .Field("onShot", &ShootableWeapon::onShot);
 }
@@ -78,6 +78,7 @@ void ShootableWeapon::OnCreate() {
     Weapon::OnCreate();
     inventory = Object().GetInParents<Inventory>();
     camera = Camera::Main();
+    rest = {Object().LocalPosition(), Object().LocalRotation()};
     if (!Item()) return;
     Item()->onEquip.Subscribe(*this, [this] {
         if (!std::exchange(everLoaded, true)) Load(magazine);
@@ -159,7 +160,8 @@ void ShootableWeapon::SetAimShare(float share) {
     if (aimShare == 0 && camera) unaimedFieldOfView = camera->fieldOfView;
     aimShare = share;
     const float eased = smoothstep(0.0f, 1.0f, share);
-    Object().SetLocalPosition(aimShift * eased);
+    Object().SetLocalPosition(mix(rest.position, aimPosition, eased));
+    Object().SetLocalRotation(slerp(rest.rotation, kNoRotation, eased));
     if (camera) camera->fieldOfView = unaimedFieldOfView / mix(1.0f, zoom, eased);
 }
 

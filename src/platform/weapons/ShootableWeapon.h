@@ -56,12 +56,13 @@ private:
     Vec2 kick{0.3f, 2};  ///< How far a shot throws the look: at most to either side, and up, in degrees.
     float zoom = 1;      ///< At 1 it cannot be aimed.
     float aimedSpread = 0;
-    Vec3 aimShift{0};        ///< Brings the sights in front of the eye.
+    Vec3 aimPosition{0};  ///< Where its object goes, pointing straight ahead, to bring the sights before the eye.
     Ref<SceneObject> flash;  ///< Active for a moment after each shot.
     SceneEvent onShot;
 
     Ref<Inventory> inventory;
     Ref<Camera> camera;
+    Pose rest;
     int loaded = 0;
     bool everLoaded = false;  ///< A new weapon comes into the hand loaded.
     bool reloading = false;

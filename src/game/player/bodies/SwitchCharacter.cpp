@@ -4,7 +4,9 @@
 #include "game/HUDManager/HUDManager.h"
 #include "game/Save/CharacterSaver.h"
 #include "game/Save/SaveManager.h"
+#include "game/ui/map/MapManager.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/radar/Radar.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr Vec3 kHumanAnchor{0, 1.7f, 0};
 constexpr Vec3 kSnowmanAnchor{0, 1.6f, 0};
+constexpr float kRadarPause = 0.01f;
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
     for (SceneObject* object : objects) {
@@ -97,9 +100,18 @@ void SwitchCharacter::SwitchTo(Characters character) {
         cameraController->SetAnchorOffset(snowman ? kSnowmanAnchor : kHumanAnchor);
         cameraController->SetPerspective(snowman ? Perspective::ThirdPerson : Perspective::FirstPerson);
     }
+    Start(RadarCenterReactivation());
     SetAllActive(disableOnSwitchToSnowman, !snowman);
     SetAllActive(enableOnSwitchToSnowman, snowman);
     onSwitchCharacter.Raise(character, body);
+}
+
+// The mini map looks for its centre anew when that is switched back on.
+Routine SwitchCharacter::RadarCenterReactivation() {
+    const Ref<MapManager> map = MapManager::Instance();
+    if (map) map->MiniMap().SetCenterActive(false);
+    co_await Seconds(kRadarPause);
+    if (map) map->MiniMap().SetCenterActive(true);
 }
 
 Routine SwitchCharacter::LoadBodies(std::string fileName, SaveSettings settings) {

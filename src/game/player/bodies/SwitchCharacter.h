@@ -34,6 +34,7 @@ private:
     std::string BodyKey() const { return uniqueKey + "CurrentCharacter"; }
     bool HasBothBodies() const;
     void SwitchTo(Characters character);
+    static Routine RadarCenterReactivation();
     Routine LoadBodies(std::string fileName, SaveSettings settings);
 
     Ref<SceneObject> humanCharacter;

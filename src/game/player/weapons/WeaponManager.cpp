@@ -64,10 +64,15 @@ void WeaponManager::OnStart() {
 
 Routine WeaponManager::GrantLoadout() {
     co_await RealSeconds(kGrantDelay);
+    if (!inventoryBridge) co_return;
+    // What a run begins with is no find, so no notice announces it.
+    Event<bool>& listen = inventoryBridge->Object().Bus(kInventoryMonitorListen);
+    listen.Raise(false);
     for (const std::string& name : names) {
         const auto found = std::ranges::find(weaponItems, name, &ItemDefinition::Name);
         if (found != weaponItems.end()) AddWeapon(*found);
     }
+    listen.Raise(true);
 }
 
 }  // namespace hm

@@ -5,7 +5,8 @@
 namespace hm {
 namespace {
 
-/// Lets a button command the body's `InventoryBridge`. It is over as soon as it has started.
+/// Lets a button command the body's `InventoryBridge`. It is over as soon as it has started. What
+/// cannot be dropped is put away instead.
 class HandAbility final : public Ability {
 public:
     enum class Command { ToggleEquip, Next, Previous, ItemSet, Drop };
@@ -27,8 +28,10 @@ private:
             case Command::ToggleEquip: bridge.ToggleEquip(); break;
             case Command::Next: bridge.EquipNext(1); break;
             case Command::Previous: bridge.EquipNext(-1); break;
-            case Command::ItemSet: bridge.EquipItemSet(itemSet); break;
-            case Command::Drop: bridge.Drop(bridge.ActiveItem()); break;
+            case Command::ItemSet: bridge.ToggleItemSet(itemSet); break;
+            case Command::Drop:
+ if (!bridge.Drop(bridge.ActiveItem())) bridge.PutAway();
+ break;
         }
     }
 

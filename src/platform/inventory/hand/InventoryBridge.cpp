@@ -109,6 +109,13 @@ void InventoryBridge::EquipItemSet(int index) {
     if (chosen != items.end()) Equip(chosen->item);
 }
 
+void InventoryBridge::ToggleItemSet(int index) {
+    if (index < 0 || index >= std::ssize(itemSets)) return;
+    const ItemDefinition* before = ChosenItem();
+    EquipItemSet(index);
+    if (before && before == ChosenItem() && before->IsIn(itemSets[index])) PutAway();
+}
+
 SceneObject* InventoryBridge::Drop(const ItemDefinition* item, Force force) {
     if (!item || !Inventory().Has(item) || !item->DropPrefab()) return nullptr;
     if (force == Force::No && !item->AttributeOr(kDroppableAttribute, false)) return nullptr;

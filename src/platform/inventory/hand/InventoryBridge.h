@@ -53,6 +53,8 @@ public:
     /// Takes the first item of the category at `index` of `itemSets`; if one of them is in the hand, the
     /// next.
     void EquipItemSet(int index);
+    /// The same, but the set's only item is put away if it is in the hand already.
+    void ToggleItemSet(int index);
     /// The set that the hand falls back to when its item is gone; -1 leaves it empty.
     void SetDefaultItemSet(int index) { defaultItemSet = index; }
     /// While off, nothing is taken out or put away.

@@ -1,0 +1,50 @@
+#include "support/GameTest.h"
+
+#include "game/Save/SaveManager.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+#include "game/core/menu/StartGame.h"
+
+namespace hm {
+namespace {
+
+constexpr float kFrameSeconds = 0.05f;
+
+}  // namespace
+
+void GameTest::Launch() {
+    game.reset();
+    game.emplace(Application::Options{.profile = folder.Path() / "profile", .offline = true});
+}
+
+void GameTest::Enter() {
+    ASSERT_TRUE(Scenes::LoadNow("Game"));
+    RunFor(0.3f);
+    if (!SaveManager::SaveExists()) Get<StartGame>("Title overlay").Apply();
+    FinishPass();
+}
+
+void GameTest::SaveAndContinue() {
+    SaveManager::Instance()->Save();
+    FinishPass();
+    Launch();
+    Enter();
+}
+
+void GameTest::RunFor(float seconds) {
+    for (long frame = std::lround(seconds / kFrameSeconds); frame > 0; --frame) game->engine.RunFrame(kFrameSeconds);
+}
+
+SceneObject& GameTest::Object(std::string_view path) {
+    SceneObject* object = Use<World>().FindObject(path);
+    if (!object) throw std::runtime_error("there is no object " + std::string(path));
+    return *object;
+}
+
+void GameTest::FinishPass() {
+    const auto isBusy = [] { return SaveManager::Instance()->IsBusy() || Time::IsHeld(); };
+    for (int frame = 0; frame < 2000 && isBusy(); ++frame) RunFor(kFrameSeconds);
+    ASSERT_FALSE(isBusy());
+}
+
+}  // namespace hm
