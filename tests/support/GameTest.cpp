@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
 #include "game/Save/SaveManager.h"
+#include "game/core/menu/StartGame.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
-#include "game/core/menu/StartGame.h"
 
 namespace hm {
 namespace {
@@ -32,7 +32,8 @@ void GameTest::SaveAndContinue() {
 }
 
 void GameTest::RunFor(float seconds) {
-    for (long frame = std::lround(seconds / kFrameSeconds); frame > 0; --frame) game->engine.RunFrame(kFrameSeconds);
+    for (long frame = std::lround(seconds / kFrameSeconds); frame > 0; --frame)
+        game->engine.RunFrame(kFrameSeconds);
 }
 
 SceneObject& GameTest::Object(std::string_view path) {

@@ -9,7 +9,8 @@
 namespace hm {
 namespace {
 
-/// Shows the shield's part of the HUD only while there is a shield, and lets the heart beat when death is near.
+/// Shows the shield's part of the HUD only while there is a shield, and lets the heart beat when death is
+/// near.
 class AttributeHelper final : public CharacterMonitor {
 public:
     static void Describe(Type<AttributeHelper>& type) {

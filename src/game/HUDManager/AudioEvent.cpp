@@ -22,9 +22,9 @@ public:
 
     void OnStart() override {
         if (!m_InventoryBridge) return;
-        m_InventoryBridge->Object().Bus(kInventoryOnAdd).Subscribe(*this, [this](const ItemStack& added, auto&) {
-            OnAddItemToInventory(added);
-        });
+        m_InventoryBridge->Object()
+            .Bus(kInventoryOnAdd)
+            .Subscribe(*this, [this](const ItemStack& added, auto&) { OnAddItemToInventory(added); });
     }
 
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override {

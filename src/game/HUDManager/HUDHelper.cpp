@@ -38,7 +38,8 @@ public:
     void OnCreate() override {
         item = Object().Get<HeldItem>();
         if (!item) return;
-        SwitchCharacter::onSwitchCharacter.Subscribe(*this, [this](auto, SceneObject& body) { OnSwitchCharacter(body); });
+        SwitchCharacter::onSwitchCharacter.Subscribe(
+            *this, [this](auto, SceneObject& body) { OnSwitchCharacter(body); });
     }
 
 private:

@@ -41,7 +41,9 @@ private:
         Object().SetActive(true);
 
         const Lifetime& attached = WhileAttached();
-        character->Bus(kOnAbilityWillEquipItem).Subscribe(attached, [this](HeldItem& item, int) { OnEquipItem(item); });
+        character->Bus(kOnAbilityWillEquipItem).Subscribe(attached, [this](HeldItem& item, int) {
+            OnEquipItem(item);
+        });
         for (const auto& event : {kOnAbilityUnequipItemComplete, kOnInventoryRemoveItem})
             character->Bus(event).Subscribe(attached, [this](HeldItem& item, int) { OnUnequipItem(item); });
         character->Bus(kOnItemLoadedChange).Subscribe(attached, [this](UsableItem&) { ShowCounts(); });

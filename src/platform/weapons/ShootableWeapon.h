@@ -56,7 +56,8 @@ private:
     Vec2 kick{0.3f, 2};  ///< How far a shot throws the look: at most to either side, and up, in degrees.
     float zoom = 1;      ///< At 1 it cannot be aimed.
     float aimedSpread = 0;
-    Vec3 aimPosition{0};  ///< Where its object goes, pointing straight ahead, to bring the sights before the eye.
+    Vec3 aimPosition{
+        0};  ///< Where its object goes, pointing straight ahead, to bring the sights before the eye.
     Ref<SceneObject> flash;  ///< Active for a moment after each shot.
     SceneEvent onShot;
 

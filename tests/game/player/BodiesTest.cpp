@@ -24,7 +24,9 @@ using Characters = SwitchCharacter::Characters;
 class BodiesTest : public GameTest {
 protected:
     static const ItemDefinition* Item(std::string_view name) { return FindAsset<ItemDefinition>(name); }
-    static int Carried(std::string_view body, std::string_view item) { return Get<Inventory>(body).Amount(Item(item)); }
+    static int Carried(std::string_view body, std::string_view item) {
+        return Get<Inventory>(body).Amount(Item(item));
+    }
     static SwitchCharacter& Switch() { return Get<SwitchCharacter>("Pentagram"); }
     static MyCharacterHealth& Vitals() { return Get<MyCharacterHealth>("Human"); }
 
@@ -118,7 +120,9 @@ TEST_F(BodiesTest, ARunKeepsTheLoadoutThatItBeganWith) {
 TEST_F(BodiesTest, FirstAidAndArmorEachFillTheirOwnBarAndAreNotWasted) {
     Enter();
     std::vector<float> healed;
-    Object("Human").Bus(kOnHealthHeal).Subscribe(Object("Human"), [&](float amount) { healed.push_back(amount); });
+    Object("Human").Bus(kOnHealthHeal).Subscribe(Object("Human"), [&](float amount) {
+        healed.push_back(amount);
+    });
     Get<Inventory>("Human").Add(Item("Small First Aid Kit"), 2);
     Get<Inventory>("Human").Add(Item("Body Armor"), 3);
     Vitals().Damage(10);

@@ -1,11 +1,11 @@
 #include "platform/character/health/Health.h"
+#include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/input/Input.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Type.h"
 #include "platform/weapons/ShootableWeapon.h"
 #include "support/EngineTest.h"
-#include "platform/input/Input.h"
-#include "platform/character/locomotion/CharacterLocomotion.h"
 
 namespace hm {
 namespace {
@@ -37,7 +37,8 @@ protected:
               SphereCollider: {center: [0, 1.7, 0], radius: 0.42}
               AttributeManager: {attributes: [{name: Health}]}
               Health: {}
-            template Thing: {HeldItem: {}, )" + held + R"(}
+            template Thing: {HeldItem: {}, )" +
+                held + R"(}
             scene Test:
               - {name: Floor, position: [0, -0.5, 0], BoxCollider: {size: [200, 1, 200]}}
               - name: Camera
@@ -76,7 +77,9 @@ TEST_F(WeaponsTest, EachPressFiresOneRoundUntilNoneIsLeft) {
          "  - {name: Near, template: Target, position: [0, 0, 5]}\n"
          "  - {name: Far, template: Target, position: [0, 0, 9]}");
     std::vector<bool> uses;
-    Object("Body").Bus(kOnItemStartUse).Subscribe(Object("Body"), [&](UsableItem&, bool on) { uses.push_back(on); });
+    Object("Body").Bus(kOnItemStartUse).Subscribe(Object("Body"), [&](UsableItem&, bool on) {
+        uses.push_back(on);
+    });
     EXPECT_EQ(std::pair(Loaded(), Carried()), std::pair(4, 6));
 
     Press("F", 1);
@@ -121,12 +124,14 @@ TEST_F(WeaponsTest, TheViewComesBackFromTheSightsAndFromTheKick) {
 }
 
 TEST_F(WeaponsTest, ABlowHurtsEachInReachOnceAndNoneBehindAWall) {
-    Hold("MeleeWeapon: {damage: 1, damageProcessor: {MultiplierDamageProcessor: {m_MinAmount: 10, m_MaxAmount: 20,"
-         " multiplier: 1.5}}}, MyThirdPersonMeleeWeaponProperties: {weaponObject: .}",
-         "  - {name: Open, template: Target, position: [0.8, 0, 1.2]}\n"
-         "  - {name: Covered, template: Target, position: [-0.9, 0, 1.7]}\n"
-         "  - {name: Wall, position: [-1.1, 1, 0.9], BoxCollider: {size: [2, 3, 0.1]}}\n"
-         "  - {name: Far, template: Target, position: [0, 0, 3]}");
+    Hold(
+        "MeleeWeapon: {damage: 1, damageProcessor: {MultiplierDamageProcessor: {m_MinAmount: 10, "
+        "m_MaxAmount: 20,"
+        " multiplier: 1.5}}}, MyThirdPersonMeleeWeaponProperties: {weaponObject: .}",
+        "  - {name: Open, template: Target, position: [0.8, 0, 1.2]}\n"
+        "  - {name: Covered, template: Target, position: [-0.9, 0, 1.7]}\n"
+        "  - {name: Wall, position: [-1.1, 1, 0.9], BoxCollider: {size: [2, 3, 0.1]}}\n"
+        "  - {name: Far, template: Target, position: [0, 0, 3]}");
     Press("F", 0.4f);
     EXPECT_THAT(HealthOf("Open"), testing::AllOf(testing::Ge(70), testing::Le(85)));
     for (const char* spared : {"Covered", "Far", "Body"}) EXPECT_EQ(HealthOf(spared), 100) << spared;
@@ -135,7 +140,8 @@ TEST_F(WeaponsTest, ABlowHurtsEachInReachOnceAndNoneBehindAWall) {
 TEST_F(WeaponsTest, AGadgetSetsBothFlagsOnceForEachUse) {
     Hold("GadgetEar: {}, Gadget: {onUse: [[., GadgetEar.Hear]]}");
     Press("F", 2);
-    EXPECT_THAT(Get<GadgetEar>("Held Thing").heard, testing::ElementsAre(std::pair(true, true), std::pair(true, false)));
+    EXPECT_THAT(Get<GadgetEar>("Held Thing").heard,
+                testing::ElementsAre(std::pair(true, true), std::pair(true, false)));
 }
 
 }  // namespace

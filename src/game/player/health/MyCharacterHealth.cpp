@@ -25,7 +25,8 @@ bool MyCharacterHealth::Heal(float amount) {
 }
 
 void MyCharacterHealth::HealShield(float amount) {
-    if (Attribute* shield = ShieldAttribute(); shield && amount > 0) shield->SetValue(shield->Value() + amount);
+    if (Attribute* shield = ShieldAttribute(); shield && amount > 0)
+        shield->SetValue(shield->Value() + amount);
     AnnounceHeal(amount);
     healPopup.Fire(amount);
 }

@@ -14,7 +14,8 @@ public:
     static void Describe(Type<ProfessorsClothesPickup>& type) {
         type.Base<ItemInfo>()
             .Field("pickupSound", &ProfessorsClothesPickup::pickupSound)
-            .Field("professorsClothesItemDefinition", &ProfessorsClothesPickup::professorsClothesItemDefinition)
+            .Field("professorsClothesItemDefinition",
+                   &ProfessorsClothesPickup::professorsClothesItemDefinition)
             .Field("pickupEvent", &ProfessorsClothesPickup::pickupEvent);
     }
 

@@ -30,8 +30,8 @@ private:
             case Command::Previous: bridge.EquipNext(-1); break;
             case Command::ItemSet: bridge.ToggleItemSet(itemSet); break;
             case Command::Drop:
- if (!bridge.Drop(bridge.ActiveItem())) bridge.PutAway();
- break;
+                if (!bridge.Drop(bridge.ActiveItem())) bridge.PutAway();
+                break;
         }
     }
 
