@@ -18,5 +18,7 @@ double Median(std::vector<double> values);
 void MeasureFrames();
 void MeasurePhysics();
 void MeasureStore();
+/// The shipped town: speed, drawing, allocations, hitches, loading and memory.
+void MeasureGame();
 
 }  // namespace hm::bench
