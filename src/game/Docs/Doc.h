@@ -20,13 +20,15 @@ public:
     void OnStart() override;
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override;
 
+    void OpenStart(SceneObject& character);
+    /// The HUD's cancel button calls it; it does nothing while the document flies.
+    void CloseStart();
+
 private:
     void ListSaved(const SavedValues& values) override;
 
-    void OpenStart(SceneObject& character);
     Tween FlyTo(float seconds) const;
     void OpenEnd();
-    void CloseStart();
     void CloseEnd();
     Routine ToggleEquip();
 

@@ -12,6 +12,7 @@
 #include "game/Social/CrashReportTester.h"
 #include "game/Social/SocialAchievements.h"
 #include "game/Social/SocialLinks.h"
+#include "platform/inventory/Inventory.h"
 #include "platform/scene/Scenes.h"
 #include "platform/store/Base64.h"
 #include "support/ProfileTest.h"
@@ -24,6 +25,7 @@ using testing::HasSubstr;
 constexpr const char* kData = R"(
 achievement pro: {steps: 3}
 achievement postman: {}
+achievement key_to_the_unknown: {}
 link Steam: https://example.org/?utm_medium=
 scene Test: [{name: Social, Social: {}, AnalyticsInit: {}}]
 scene Menu: [{name: Links, SocialLinks: {}, CrashReportTester: {}}]
@@ -216,6 +218,29 @@ TEST_F(SocialTest, AchievementStepsAddUpAcrossStartsAndDevices) {
     EXPECT_EQ(stored("postman"), 100);
     for (int kill = 0; kill < 2; ++kill) SocialAchievements::OpenAchievementProgressSteps("pro", 1);
     EXPECT_EQ(stored("pro"), 100);
+}
+
+TEST_F(SocialTest, TheUnknownKeyIsReportedOnceWhenItIsFirstCarried) {
+    ReachMenu("phone");
+    AddData(R"(
+        category Key: {}
+        item Unknown Key: {category: Key}
+        item Church Key: {category: Key}
+        scene Keys: [{name: Player, Inventory: {}, KeyUnknownAchievement: {keyUnknown: Unknown Key}}])");
+    ASSERT_TRUE(Scenes::LoadNow("Keys"));
+    const auto reports = [this] {
+        RunFor(0.5f);
+        return Logged("Request to submit progress finished successfully.");
+    };
+    const int before = reports();
+    auto& bag = Get<Inventory>("Player");
+    bag.Add(FindAsset<ItemDefinition>("Church Key"));
+    EXPECT_EQ(reports(), before);
+    bag.Add(FindAsset<ItemDefinition>("Unknown Key"));
+    EXPECT_EQ(reports(), before + 1);
+    bag.Add(FindAsset<ItemDefinition>("Unknown Key"));
+    EXPECT_EQ(reports(), before + 1);
+    EXPECT_EQ(Files().File(LocalGameServices::kFileName).LoadOr("key_to_the_unknown", 0.0), 100);
 }
 
 TEST_F(SocialTest, LinksOpenOfflineTooButAreReportedOnlyThroughAnOpenGate) {

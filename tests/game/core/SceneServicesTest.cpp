@@ -40,6 +40,21 @@ TEST_F(SceneServicesTest, TheClockShowsLocalTimeOnceASecondOfGameTime) {
     EXPECT_EQ(ticks, 3);
 }
 
+// Read twice at the turn of the hour, the clock would say 12:00 or 13:59.
+TEST_F(SceneServicesTest, TheTimeAsTextIsOneReadingOfTheClock) {
+    int readings = 0;
+    Time::SetWallClock([&] {
+        std::tm now{};
+        now.tm_hour = readings == 0 ? 12 : 13;
+        now.tm_min = readings++ == 0 ? 59 : 0;
+        return now;
+    });
+    LoadScene("scene Test: [{name: Services, GlobalClock: {}}]");
+    readings = 0;
+    EXPECT_EQ(GlobalClock::Instance->CurrentTime(), "12:59");
+    EXPECT_EQ(readings, 1);
+}
+
 TEST_F(SceneServicesTest, TheCacheKeepsTheLastBodyThatTheCameraFollowed) {
     LoadScene(R"(
         scene Test:

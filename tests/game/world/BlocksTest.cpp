@@ -1,4 +1,5 @@
 #include "backends/bullet/BulletPhysics.h"
+#include "platform/character/locomotion/PlayerInput.h"
 #include "platform/core/Random.h"
 #include "support/ProfileTest.h"
 #include "support/Witness.h"
@@ -63,6 +64,17 @@ TEST_F(Blocks, ATriggerSystemCountsOverlapsTeleportsAndBodiesThatAreSwitchedOff)
     Step(3);
     Object("Body").SetActive(true);
     EXPECT_EQ(Walk("Body", {0, 9}), "W:out W:in W:out");
+}
+
+// A body that becomes the player's while inside leaves without having been counted in.
+TEST_F(Blocks, ATriggerSystemNeverCountsBelowNothing) {
+    Begin(R"(
+              - OnTriggerSystem: {onTriggerEnterEvent: [[W, Witness.Note, in]], onTriggerExitEvent: [[W, Witness.Note, out]]}
+                children: [{BoxCollider: {size: 2, trigger: true}, OnTriggerSystemChild: {}}])");
+    EXPECT_EQ(Walk("Snowman", {0}), "");
+    Object("Snowman").Add<PlayerInput>();
+    EXPECT_EQ(Walk("Snowman", {9}), "");
+    EXPECT_EQ(Walk("Body", {0, 9}), "W:in W:out");
 }
 
 TEST_F(Blocks, ARandomActivatorKeepsOneChildAndALoadKeepsTheSame) {

@@ -69,6 +69,20 @@ TEST_F(Doors, ALockRefusesThePlayerButNotAnOutsideOpening) {
     EXPECT_TRUE(Get<Door>("Locked").DoorIsOpen() && Get<Door>("Locked").IsLocked());
 }
 
+// Turned back half way, as a snowman may do it, a door still ends the opening that it was making.
+TEST_F(Doors, AReversedMotionStillEndsTheEarlierOne) {
+    Door& door = Get<Door>("Both");
+    door.OpenDoorStart();
+    RunFor(0.2f);
+    door.CloseDoorStart();
+    RunFor(0.35f);
+    EXPECT_EQ(Witness::TakeJournal(), "W:first W:open");
+    RunFor(0.3f);
+    EXPECT_EQ(Witness::TakeJournal(), "W:shut");
+    EXPECT_FALSE(door.DoorIsOpen());
+    EXPECT_EQ(Object("Both").LocalPosition(), Vec3(1, 2, 3));
+}
+
 TEST_F(Doors, ALoadRestoresThemAndReplaysOnlyWhatIsNotOnce) {
     Use("Both");
     Use("Locked");
