@@ -143,6 +143,7 @@ void Shop::OpenSkinMenu(const Item* item) {
         SceneObject* row = m_ItemSkinTemplate.Instantiate(m_ParentSkins);
         auto* product = row ? row->Get<ProductWeaponSkin>() : nullptr;
         if (!product) continue;
+        row->SetName(skin->GetID());
         if (skin->GetID() == item->DefaultSkinID()) product->SetPrice(0);
         product->SetItem(item);
         product->SetSkinAsset(skin);
