@@ -38,7 +38,7 @@ void Application::Options::AddTo(CommandLine& commandLine) {
     commandLine.Folder("--data", "Read the game data from DIR.", data);
     commandLine.Folder("--cloud", "Use DIR as the cloud; profiles that share it act as one player's devices.",
                        cloud);
-    commandLine.Switch("--offline", "Make sign-in, cloud and analytics unavailable.", offline);
+    commandLine.Switch("--offline", "Make sign-in, cloud, analytics and advertising unavailable.", offline);
 }
 
 Application::Application(const Options& options) {

@@ -21,7 +21,10 @@ Player::Player(Options chosen) : options(std::move(chosen)) {
     if (options.game.cloud.empty()) options.game.cloud = Scratch("cloud");
     // The game logs these as warnings and errors when all is well.
     allowedComplaints = {"finishPercent", "Request to submit progress finished successfully"};
-    if (options.game.offline) allowedComplaints.emplace_back("dependencies of the analytics service");
+    if (options.game.offline) {
+        allowedComplaints.emplace_back("dependencies of the analytics service");
+        allowedComplaints.emplace_back("Consent could not be updated");
+    }
     log::SetSink([this](log::Level level, std::string_view line) {
         if (options.verbose) fmt::print("    log: {}\n", line);
         logLines.emplace_back(line);

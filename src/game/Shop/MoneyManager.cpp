@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view kKey = "Money";
 
-void ChangeBalance(std::int64_t change) {
-    using Limits = std::numeric_limits<int>;
-    const auto balance =
-        std::clamp<std::int64_t>(MoneyManager::GetMoney() + change, Limits::min(), Limits::max());
-    Provided<Store>()->Defaults().Save(kKey, static_cast<int>(balance));
-}
-
 }  // namespace
 
 int MoneyManager::GetMoney() {
@@ -26,11 +19,21 @@ int MoneyManager::GetMoney() {
 }
 
 void MoneyManager::AddMoney(int amount) {
-    ChangeBalance(amount);
+    ChangeWith(amount, nullptr);
 }
 
 void MoneyManager::RemoveMoney(int amount) {
-    ChangeBalance(-std::int64_t{amount});
+    ChangeWith(-std::int64_t{amount}, nullptr);
+}
+
+bool MoneyManager::ChangeWith(std::int64_t amount, const std::function<void(KeyedValues&)>& alongside) {
+    using Limits = std::numeric_limits<int>;
+    return Provided<Store>()->Defaults().Update([&](KeyedValues& settings) {
+        const std::int64_t balance = settings.LoadOr(kKey, 0);
+        settings.Save(
+            kKey, static_cast<int>(std::clamp<std::int64_t>(balance + amount, Limits::min(), Limits::max())));
+        if (alongside) alongside(settings);
+    });
 }
 
 }  // namespace hm

@@ -13,4 +13,10 @@ inline constexpr bool kOnAndroid = true;
 inline constexpr bool kOnAndroid = false;
 #endif
 
+#if defined(__APPLE__) && defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+inline constexpr bool kOnIos = true;
+#else
+inline constexpr bool kOnIos = false;
+#endif
+
 }  // namespace hm

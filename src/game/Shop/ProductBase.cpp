@@ -1,0 +1,10 @@
+#include "game/Shop/ProductBase.h"
+
+namespace hm {
+
+bool ProductBase::TryBuy(int price, const Goods& goods) {
+    Shop* shop = Shop::Instance();
+    return shop && shop->Buy(price, goods);
+}
+
+}  // namespace hm
