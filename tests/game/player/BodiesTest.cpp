@@ -58,6 +58,7 @@ TEST_F(BodiesTest, ARunSavedAsTheSnowmanGoesOnAsTheSnowman) {
     EXPECT_EQ(CameraController::Main()->Character(), &Object("Snowman body"));
     EXPECT_EQ(CameraController::Main()->CurrentPerspective(), CameraController::Perspective::ThirdPerson);
     EXPECT_LT(distance(Object("Snowman body").Position(), humanPlace + Vec3(1, 0, 0)), 0.1f);
+    EXPECT_EQ(Get<SnowmanClothes>("Snowman body").CurrentClothes(), ClothSnowman::Professor);
     EXPECT_TRUE(Object("Snowman body/Hat").IsActive());
     EXPECT_FALSE(Object("Snowman body/Bucket").IsActive());
     EXPECT_EQ(Get<InventoryBridge>("Snowman body").ActiveItem(), Item("Magic Pollen"));

@@ -1,5 +1,8 @@
 #include "game/world/campfire/Campfire.h"
 
+#include "game/ui/popup/CreateButtonsListener.h"
+#include "platform/character/CharacterEvents.h"
+
 #include "platform/character/health/Health.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/ItemPickup.h"
@@ -129,6 +132,25 @@ TEST_F(CampfireTest, FlamesAndSteamHurtOnlyWhileItBurns) {
     EXPECT_FALSE(Get<ParticleSystem>("Body").IsPlaying());
     RunFor(6);
     EXPECT_EQ(LossAt({0, 0, 0}) + LossAt({1, 0, 3}), 0);
+}
+
+TEST_F(CampfireTest, OnlyTheBodyThatUsesTheFireLosesItsControlsAndOnlyUntilItChooses) {
+    LoadScene(kCamp + "  - {name: Choices, CreateButtonsListener: {}}\n  - {name: Human, tag: Player}\n");
+    std::vector<std::string> controls;
+    Lifetime listening;
+    for (const char* name : {"Body", "Human"}) {
+        Object(name).Bus(kOnEnableGameplayInput).Subscribe(listening, [&controls, name](bool on) {
+            controls.push_back(fmt::format("{} {}", name, on));
+        });
+    }
+    Step();
+    Campfire& fire = Get<Campfire>("Preset");
+    fire.Interact(Object("Body"));
+    CreateButtonsListener::Instance()->Cancel();
+    fire.Interact(Object("Body"));
+    fire.TextDialog();
+    EXPECT_THAT(controls, testing::ElementsAre("Body false", "Body true", "Body false", "Body true"));
+    EXPECT_TRUE(fire.CanInteractBool);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/core/GlobalCache.h"
 #include "platform/character/health/Health.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/widgets/Text.h"
 #include "support/ProfileTest.h"
+#include "support/Witness.h"
 
 namespace hm {
 namespace {
@@ -56,6 +58,22 @@ TEST_F(LanternTest, LoadsAsItWasAndMendsOnlyFarOffAndUnseen) {
     RunFor(7);
     ExpectLit("Broken", true);
     EXPECT_EQ(Get<Health>("Broken").HealthValue(), 5);
+}
+
+TEST_F(LanternTest, HintsChangeOnTheirIntervalAndAnEmptyListShowsNothing) {
+    LoadScene(R"(
+language en: English
+terms Hints: {Hint Fire: {en: Fire keeps them away}}
+scene Test:
+  - {name: Hint, Text: {text: "-"}, HintsManager: {hints: [Hint Fire], hintsText: ., hintTime: 2}}
+  - {name: No hint, Text: {text: "-"}, HintsManager: {hintsText: .}}
+  - {name: Start, Witness: {plain: [[Hint, HintsManager.StartHints], [No hint, HintsManager.StartHints]]}}
+)");
+    EXPECT_EQ(Get<Text>("Hint").Value(), "-");
+    Get<Witness>("Start").plain.Fire();
+    RunFor(2.5f);
+    EXPECT_EQ(Get<Text>("Hint").Value(), "Fire keeps them away");
+    EXPECT_EQ(Get<Text>("No hint").Value(), "-");
 }
 
 }  // namespace

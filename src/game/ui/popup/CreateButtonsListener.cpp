@@ -26,7 +26,7 @@ void CreateButtonsListener::CreateButton(const Lifetime& owner, Action action, c
     SetOpen(true);
     actionCancel = {};
     if (!buttonsParent || !buttonPrefab.Get<CreateButtonsHelper>()) return;
-    const SceneObject& object = *Pool::Take(buttonPrefab, buttonsParent);
+    SceneObject& object = *Pool::Take(buttonPrefab, buttonsParent);
     auto* helper = object.Get<CreateButtonsHelper>();
     buttons.emplace_back(helper);
     if (auto* button = object.Get<Button>()) {
@@ -35,8 +35,11 @@ void CreateButtonsListener::CreateButton(const Lifetime& owner, Action action, c
         button->AddClickListener(*this, [this] { Clear(); });
     }
     if (const auto* term = std::get_if<std::string>(&face)) {
+        // Named after its choice, so that each can be found among the others.
+        object.SetName(*term);
         helper->ShowTerm(*term);
     } else {
+        object.SetName(std::string(buttonPrefab.Name()));
         helper->ShowIcon(std::get<Sprite>(face));
     }
 }

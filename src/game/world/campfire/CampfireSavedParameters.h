@@ -9,7 +9,8 @@ namespace hm {
 struct CampfireSavedParameters {
     static void Describe(Fields<CampfireSavedParameters>& fields) {
         fields.Field("isFire", &CampfireSavedParameters::isFire)
-            .Field("firstTime", &CampfireSavedParameters::firstTime);
+            .Field("firstTime", &CampfireSavedParameters::firstTime)
+            .Field("campfireID", &CampfireSavedParameters::campfireID);
     }
 
     static void StoredFields(auto& self, auto&& field) {

@@ -1,0 +1,51 @@
+#include "game/core/Statistics.h"
+#include "game/world/gifts/Gift.h"
+#include "platform/character/CharacterEvents.h"
+#include "platform/character/abilities/Ability.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/World.h"
+#include "support/GameTest.h"
+
+namespace hm {
+namespace {
+
+class GiftTest : public GameTest {
+protected:
+    static SceneObject& Drop(Vec3 offset) {
+        return *Pool::Take(Template::Find("Gift"), Object("Human").Position() + offset, kNoRotation);
+    }
+    /// What the human's held interaction raises when the button is let go.
+    static void LetGo() {
+        for (Ability* ability : Object("Human").GetAll<Ability>()) {
+            if (ability->State() == "InteractContinuous")
+                Object("Human").Bus(kOnCharacterAbilityActive).Raise(*ability, false);
+        }
+    }
+    static int Opened() { return Statistics::Instance()->OpenGifts(); }
+};
+
+TEST_F(GiftTest, LettingGoEmptiesTheBarAlsoWhenAnotherGiftHasBeenDestroyed) {
+    Enter();
+    SceneObject& gift = Drop({0, 0, 2});
+    SceneObject& gone = Drop({2, 0, 2});
+    RunFor(0.1f);
+    Gift& opening = *gift.Get<Gift>();
+    opening.StartOpen();
+    RunFor(0.6f);
+    Destroy(gone);
+    RunFor(0.1f);
+    ASSERT_TRUE(gift.FindChild("Hold bar")->IsActive());
+    LetGo();
+    EXPECT_FALSE(gift.FindChild("Hold bar")->IsActive());
+    RunFor(1.5f);
+    EXPECT_TRUE(gift.IsActive());
+
+    const int before = Opened();
+    opening.StartOpen();
+    RunFor(1.5f);
+    EXPECT_FALSE(gift.IsActive());
+    EXPECT_EQ(Opened(), before + 1);
+}
+
+}  // namespace
+}  // namespace hm
