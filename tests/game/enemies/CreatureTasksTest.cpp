@@ -74,6 +74,7 @@ TEST_F(CreatureTasks, AWaitedTurnEndsWhenItHasTurnedAndKeepsFollowingItsVariable
     EXPECT_NEAR(YawOf(Object("Creature").Forward()), 0, 0.5f);
 }
 
+// One wolf far off is enough, though the other is near.
 TEST_F(CreatureTasks, NothingToEvadeSucceedsAndAMissingTargetFails) {
     Load(R"(
         tree T:
@@ -81,7 +82,8 @@ TEST_F(CreatureTasks, NothingToEvadeSucceedsAndAMissingTargetFails) {
           root:
             Sequence:
               do:
-                - EvadePredators: {tags: [Wolf]}
+                - EvadePredators: {tags: [Bear]}
+                - EvadePredators: {tags: [Wolf], evadeDistance: 10}
                 - Call: {calls: [[., Witness.Note, safe]]}
                 - Not: {do: [MyFlee: {target: $Nobody}]}
                 - Not: {do: [CalculatePath: {targetTransform: $Nobody}]}
@@ -89,7 +91,9 @@ TEST_F(CreatureTasks, NothingToEvadeSucceedsAndAMissingTargetFails) {
                 - CalculatePath: {targetTransform: $Mark}
                 - Call: {calls: [[., Witness.Note, done]]}
                 - Wait
-    )");
+    )",
+         "children: [{name: Near wolf, tag: Wolf, position: [5, 0, 0]}, {name: Far wolf, tag: Wolf, "
+         "position: [15, 0, 0]}]");
     RunFor(0.5f);
     EXPECT_EQ(Witness::TakeJournal(), "Creature:start Creature:safe Creature:done");
 }

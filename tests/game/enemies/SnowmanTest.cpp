@@ -1,4 +1,5 @@
 #include "game/enemies/snowman/SnowmanMakeDamage.h"
+#include "game/world/doors/Door.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/health/Health.h"
 #include "platform/physics/Colliders.h"
@@ -15,7 +16,7 @@ const std::string kSnowman = R"(
       Respawner: {}
       Animator: {}
       BehaviourTree: {tree: Stand}
-      SnowmanAI: {snowmanCollider: Hit box}
+      SnowmanAI: {snowmanCollider: Hit box, layerMaskCheckDoor: 8}
       children: [{name: Hit box}]
     scene Test:
       - {name: Player, tag: Player, AttributeManager: {attributes: [{name: Health}]}, Health: {},
@@ -78,6 +79,17 @@ TEST_F(Snowmen, KilledWithNoGroundBelowOneComesBackAtASpawnPointAndWithoutOneSta
     RunFor(10);
     EXPECT_FALSE(Awake("Stray"));
     EXPECT_EQ(Object("Stray").Position(), Vec3(0, 5, 9));
+}
+
+TEST_F(Snowmen, OpenADoorInTheirWayEvenALockedOne) {
+    LoadScene(kSnowman + R"(
+      - {name: Manager, SaveManager: {}}
+      - {name: Gate, layer: 8, position: [20, 1, 0.8], BoxCollider: {size: [2, 2, 0.1]}, Door: {uniqueKey: gate, isLocked: true}}
+      - {name: Guard, template: Snowman, position: [20, 0, 0]}
+    )");
+    RunFor(0.1f);
+    EXPECT_TRUE(Get<Door>("Gate").DoorIsOpen());
+    EXPECT_TRUE(Get<Door>("Gate").IsLocked());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "game/player/bodies/SwitchCharacter.h"
 #include "game/player/health/MyCharacterHealth.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/scene/Template.h"
 #include "platform/store/Store.h"
 #include "support/GameTest.h"
 
@@ -73,6 +75,25 @@ TEST_F(SnowmenDifficulty, OnGhostNoneAttacks) {
         EXPECT_FALSE(Roused(*snowman)) << snowman->Name();
         EXPECT_FALSE(Object(snowman->Name() + "/Claws").IsActive()) << snowman->Name();
     }
+}
+
+using Creatures = GameTest;
+
+TEST_F(Creatures, TheSnowmenHuntTheHumanWhateverBodyThePlayerTakes) {
+    Enter();
+    Get<SwitchCharacter>("Pentagram").SwitchToSnowman();
+    RunFor(1);
+    EXPECT_EQ(TreeGlobals().Get<Ref<SceneObject>>("Player").Get(), &Object("Human"));
+}
+
+TEST_F(Creatures, ABoxCreatureLeftAloneDiesInTime) {
+    Enter();
+    SceneObject* box = Template::Find("Box creature").Instantiate(Vec3(60, 0, -80), kNoRotation);
+    const Ref<SceneObject> alive(box);
+    RunFor(19);
+    EXPECT_TRUE(alive);
+    RunFor(4);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
