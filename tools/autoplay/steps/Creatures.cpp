@@ -24,22 +24,24 @@ const Probe kFlag("flag", [](Player&, Words& words) {
 /// The object's tag, such as "Enemy" for a living snowman and "DeathEnemy" for a fallen one.
 const Probe kTag("tag", [](Player&, Words& words) { return words.Object().Tag(); });
 
-std::string NearestWhose(const std::string& name, bool up) {
+std::string NearestWhose(Words& words, bool up) {
+    const std::string name = words.Text();
+    const std::string prefix = words.Take("named") ? words.Text() : "";
     const Vec3 here = CurrentBody().Object().Position();
     const SceneObject* nearest = nullptr;
     for (SceneObject* enemy : FindAllWithTag("Enemy")) {
-        if (FlagOf(*enemy, name) != up) continue;
+        if (FlagOf(*enemy, name) != up || !enemy->Name().starts_with(prefix)) continue;
         if (!nearest || distance(enemy->Position(), here) < distance(nearest->Position(), here))
             nearest = enemy;
     }
     return nearest ? nearest->Name() : std::string("nobody");
 }
 
-/// The name of the nearest living creature whose tree has that flag up, or down; or `nobody`.
-const Probe kNearestWith("nearest-with",
-                         [](Player&, Words& words) { return NearestWhose(words.Text(), true); });
+/// The name of the nearest living creature whose tree has that flag up, or down, and whose name begins with
+/// the word after `named`; or `nobody`.
+const Probe kNearestWith("nearest-with", [](Player&, Words& words) { return NearestWhose(words, true); });
 const Probe kNearestWithout("nearest-without",
-                            [](Player&, Words& words) { return NearestWhose(words.Text(), false); });
+                            [](Player&, Words& words) { return NearestWhose(words, false); });
 
 }  // namespace
 }  // namespace hm::autoplay
