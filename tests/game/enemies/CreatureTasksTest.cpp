@@ -1,6 +1,7 @@
 #include "backends/recast/RecastNavigation.h"
 #include "game/enemies/noise/Signal.h"
 #include "platform/behaviour/BehaviourTree.h"
+#include "platform/widgets/Button.h"
 #include "support/ProfileTest.h"
 #include "support/Witness.h"
 
@@ -20,6 +21,8 @@ protected:
               - {name: East, position: [10, 0, 0]}
               - {name: North, position: [0, 0, 10]}
               - {name: Bell, position: [5, 0, 0], Signal: {}}
+              - {name: Save button, Button: {}}
+              - {name: Manager, SaveManager: {m_SaveButton: Save button}}
               - {name: Creature, Witness: {}, NavigationAgent: {}, BehaviourTree: {tree: T, variables: {Mark: East}}, )" +
                   creature + "}\n");
         Witness::TakeJournal();
@@ -28,6 +31,7 @@ protected:
     static TreeVariables& Variables() { return Get<BehaviourTree>("Creature").Variables(); }
 };
 
+// Each signal also lets go of one hold on the save button.
 TEST_F(CreatureTasks, AListenerHearsNothingBeforeANoiseAndStopsListeningWithItsTree) {
     Load(R"(
         tree T:
@@ -38,6 +42,8 @@ TEST_F(CreatureTasks, AListenerHearsNothingBeforeANoiseAndStopsListeningWithItsT
                 - When: {if: [SignalListener: {sharedSignalPosition: $Noise}], do: [SetFlag: {name: $Heard}]}
                 - Wait
     )");
+    SaveManager::SetStateSaveButton(false);
+    SaveManager::SetStateSaveButton(false);
     Step();
     EXPECT_FALSE(Variables().Get<bool>("Heard"));
     Get<Signal>("Bell").SignalAction();
@@ -48,6 +54,7 @@ TEST_F(CreatureTasks, AListenerHearsNothingBeforeANoiseAndStopsListeningWithItsT
     Step();
     Get<Signal>("Bell").SignalAction();
     Step();
+    EXPECT_TRUE(Get<Button>("Save button").IsInteractable());
 }
 
 TEST_F(CreatureTasks, AWaitedTurnEndsWhenItHasTurnedAndKeepsFollowingItsVariable) {
