@@ -32,8 +32,9 @@ void SnowmanMakeDamage::OnCreate() {
     });
 }
 
+// A body that is switched off, such as the human while the player is a snowman, takes no blow.
 void SnowmanMakeDamage::Damage() const {
-    if (m_Health && allowAttack) m_Health->Damage(m_Amount);
+    if (m_Health && m_Health->IsLive() && allowAttack) m_Health->Damage(m_Amount);
 }
 
 }  // namespace hm

@@ -1,0 +1,100 @@
+#include "game/player/bodies/SwitchCharacter.h"
+#include "game/player/health/MyCharacterHealth.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/scene/Template.h"
+#include "platform/store/Store.h"
+#include "support/GameTest.h"
+
+namespace hm {
+namespace {
+
+/// What one snowman of the game does to a player who stands before it, on one difficulty.
+struct Encounter {
+    bool noticedAt16 = false;  ///< Beyond Easy's sight and within Hard's.
+    float runningSpeed = 0;    ///< Metres a second, while it comes at the player.
+    float firstBlow = 0;       ///< Health lost.
+};
+
+class SnowmenDifficulty : public GameTest {
+protected:
+    /// The sentry by the church, left alone with the player after the first minute's grace.
+    Encounter Meet(const std::string& difficulty) {
+        Provided<Store>()->Defaults().Save("Difficulty", difficulty);
+        Enter();
+        Object("Hunting grounds/First minute").SetActive(false);
+        for (SceneObject* other : FindAllWithTag("Enemy")) {
+            if (other->Name() != "Sentry") other->SetActive(false);
+        }
+        SceneObject& sentry = Object("Sentry");
+        MyCharacterHealth& health = Get<MyCharacterHealth>("Human");
+        const auto standAt = [&](float metres) {
+            Get<CharacterLocomotion>("Human").SetPosition(sentry.Position() + sentry.Forward() * metres);
+            RunFor(0.8f);
+        };
+
+        Encounter met;
+        standAt(16);
+        met.noticedAt16 = Roused(sentry);
+        standAt(9.5f);
+        EXPECT_TRUE(Roused(sentry)) << difficulty;
+        const Vec3 from = sentry.Position();
+        RunFor(1);
+        met.runningSpeed = distance(sentry.Position(), from);
+        for (int tick = 0; tick < 200 && health.HealthValue() == 100; ++tick) RunFor(0.05f);
+        met.firstBlow = 100 - health.HealthValue();
+        return met;
+    }
+
+    static bool Roused(SceneObject& snowman) {
+        return snowman.Get<BehaviourTree>()->Variables().Get<bool>("Roused");
+    }
+};
+
+TEST_F(SnowmenDifficulty, OnHardTheySeeFartherMoveFasterAndHitHarderThanOnEasy) {
+    const Encounter easy = Meet("Easy");
+    Launch();
+    const Encounter hard = Meet("Hard");
+    EXPECT_FALSE(easy.noticedAt16);
+    EXPECT_TRUE(hard.noticedAt16);
+    EXPECT_GT(easy.runningSpeed, 0.5f);
+    EXPECT_GT(hard.runningSpeed, easy.runningSpeed * 1.2f);
+    EXPECT_GT(easy.firstBlow, 0);
+    EXPECT_GT(hard.firstBlow, easy.firstBlow * 2);
+}
+
+TEST_F(SnowmenDifficulty, OnGhostNoneAttacks) {
+    Provided<Store>()->Defaults().Save("Difficulty", std::string("Ghost"));
+    Enter();
+    Object("Hunting grounds/First minute").SetActive(false);
+    SceneObject& sentry = Object("Sentry");
+    Get<CharacterLocomotion>("Human").SetPosition(sentry.Position() + sentry.Forward() * 1.5f);
+    RunFor(20);
+    EXPECT_EQ(Get<MyCharacterHealth>("Human").HealthValue(), 100);
+    for (SceneObject* snowman : FindAllWithTag("Enemy")) {
+        EXPECT_FALSE(Roused(*snowman)) << snowman->Name();
+        EXPECT_FALSE(Object(snowman->Name() + "/Claws").IsActive()) << snowman->Name();
+    }
+}
+
+using Creatures = GameTest;
+
+TEST_F(Creatures, TheSnowmenHuntTheHumanWhateverBodyThePlayerTakes) {
+    Enter();
+    Get<SwitchCharacter>("Pentagram").SwitchToSnowman();
+    RunFor(1);
+    EXPECT_EQ(TreeGlobals().Get<Ref<SceneObject>>("Player").Get(), &Object("Human"));
+}
+
+TEST_F(Creatures, ABoxCreatureLeftAloneDiesInTime) {
+    Enter();
+    SceneObject* box = Template::Find("Box creature").Instantiate(Vec3(60, 0, -80), kNoRotation);
+    const Ref<SceneObject> alive(box);
+    RunFor(19);
+    EXPECT_TRUE(alive);
+    RunFor(4);
+    EXPECT_FALSE(alive);
+}
+
+}  // namespace
+}  // namespace hm
