@@ -8,8 +8,8 @@
 
 namespace hm {
 
-/// Applies the upgrades bought in the shop to the player of a game scene, once, when it is created, and gives
-/// the body the starting weapon that an older copy of the settings may name under "CurrentWeapon".
+/// Applies the upgrades bought in the shop to the player of a game scene, once, when it is created, and puts
+/// in the body's hand the starting weapon that an older copy of the settings may name under "CurrentWeapon".
 class ShopListener final : public Component {
 public:
     static void Describe(Type<ShopListener>& type) {
@@ -30,8 +30,11 @@ public:
         }
         if (float percent = 0; settings.Load("Protection", percent))
             TreeGlobals().Set("MultiplierProtect", percent / 100);
-        GiveStartingWeapon(settings);
     }
+
+    // A body's hand takes nothing before the body has been enabled, so the weapon comes just before the
+    // first frame.
+    void OnStart() override { GiveStartingWeapon(Provided<Store>()->Defaults()); }
 
 private:
     void GiveStartingWeapon(StoredFile& settings) {
