@@ -25,12 +25,14 @@ public:
         shown = true;
         panel = source.Instantiate();
         // Held while its events are raised, since a listener may let go of it.
-        panel->Get<AdvertisementPanel>()->Show([weak = weak_from_this(), watch = MakeWatch()](bool watched) {
-            const auto self = weak.lock();
-            if (!self || !watch.IsAlive()) return;
-            if (watched && self->kind == AdvertisementKind::Rewarded) self->onRewarded.Raise();
-            if (watch.IsAlive()) self->onDismissed.Raise();
-        });
+        const bool rewarded = kind == AdvertisementKind::Rewarded;
+        panel->Get<AdvertisementPanel>()->Show(
+            rewarded, [weak = weak_from_this(), watch = MakeWatch(), rewarded](bool watched) {
+                const auto self = weak.lock();
+                if (!self || !watch.IsAlive()) return;
+                if (watched && rewarded) self->onRewarded.Raise();
+                if (watch.IsAlive()) self->onDismissed.Raise();
+            });
     }
 
     void Destroy() override {

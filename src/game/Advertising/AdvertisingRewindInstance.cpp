@@ -1,9 +1,8 @@
 #include "game/Advertising/AdvertisingRewindInstance.h"
 
 #include "platform/core/Build.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Type.h"
-#include "platform/services/AdvertisingService.h"
 
 namespace hm {
 
@@ -25,39 +24,22 @@ void AdvertisingRewindInstance::OnCreate() {
 }
 
 void AdvertisingRewindInstance::ShowRewardedAd() {
-    if (loadedRewardedAd) loadedRewardedAd->Show();
+    if (Advertisement* advertisement = rewarded.Current()) advertisement->Show();
 }
 
 void AdvertisingRewindInstance::SetupRewardedLoader() {
-    auto* service = Provided<AdvertisingService>();
-    rewardedLoader = service ? service->CreateLoader(AdvertisementKind::Rewarded) : nullptr;
-    if (!rewardedLoader) return;
-    // Subscriptions end with this component, so an answer after its scene has gone does nothing.
-    rewardedLoader->onLoaded.Subscribe(*this,
-                                       [this](std::shared_ptr<Advertisement> ad) { HandleAdLoaded(ad); });
-    rewardedLoader->onFailedToLoad.Subscribe(
-        *this, [this](const std::string& message) { HandleAdFailedToLoad(message); });
-}
-
-void AdvertisingRewindInstance::DropRewardedAd() {
-    if (loadedRewardedAd) loadedRewardedAd->Destroy();
-    loadedRewardedAd = nullptr;
-    adSpan = nullptr;
-}
-
-void AdvertisingRewindInstance::RequestRewardedAd() {
-    if (rewardedLoader) rewardedLoader->Load(currentRewindAdUnitId);
+    rewarded.Setup(
+        *this, AdvertisementKind::Rewarded, [this](std::shared_ptr<Advertisement> ad) { HandleAdLoaded(ad); },
+        [this](const std::string& message) { HandleAdFailedToLoad(message); });
 }
 
 void AdvertisingRewindInstance::HandleAdLoaded(std::shared_ptr<Advertisement> advertisement) {
-    DropRewardedAd();
-    loadedRewardedAd = std::move(advertisement);
-    if (!loadedRewardedAd) return;
-    adSpan = std::make_unique<Lifetime>();
-    loadedRewardedAd->onFailedToShow.Subscribe(
-        *adSpan, [this](const std::string& message) { HandleAdFailedToShow(message); });
-    loadedRewardedAd->onDismissed.Subscribe(*adSpan, [this] { HandleAdDismissed(); });
-    loadedRewardedAd->onRewarded.Subscribe(*adSpan, [this] { HandleRewarded(); });
+    if (!advertisement) return;
+    Advertisement& ad = *advertisement;
+    const Lifetime& span = rewarded.Keep(std::move(advertisement));
+    ad.onFailedToShow.Subscribe(span, [this](const std::string& message) { HandleAdFailedToShow(message); });
+    ad.onDismissed.Subscribe(span, [this] { HandleAdDismissed(); });
+    ad.onRewarded.Subscribe(span, [this] { HandleRewarded(); });
 }
 
 void AdvertisingRewindInstance::HandleAdFailedToLoad(const std::string& message) {

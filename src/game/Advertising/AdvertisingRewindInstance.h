@@ -1,14 +1,10 @@
 #pragma once
 
-#include <memory>
-
+#include "game/Advertising/AdvertisementSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneEvent.h"
 
 namespace hm {
-
-class Advertisement;
-class AdvertisementLoader;
 
 /// Keeps one rewarded advertisement loaded and announces the reward. A failed load is not retried.
 class AdvertisingRewindInstance final : public Component {
@@ -23,8 +19,8 @@ public:
 
 private:
     void SetupRewardedLoader();
-    void DropRewardedAd();
-    void RequestRewardedAd();
+    void DropRewardedAd() { rewarded.Drop(); }
+    void RequestRewardedAd() { rewarded.Request(currentRewindAdUnitId); }
     void HandleAdLoaded(std::shared_ptr<Advertisement> advertisement);
     void HandleAdFailedToLoad(const std::string& message);
     void HandleAdDismissed();
@@ -36,11 +32,8 @@ private:
     SceneEvent onStart;
     SceneEvent onRewindComplete;
 
-    std::unique_ptr<AdvertisementLoader> rewardedLoader;
-    std::shared_ptr<Advertisement> loadedRewardedAd;
+    AdvertisementSlot rewarded;
     std::string currentRewindAdUnitId;
-    /// The advertisement's events end with it.
-    std::unique_ptr<Lifetime> adSpan;
 };
 
 }  // namespace hm

@@ -78,9 +78,14 @@ void ProductWeapon::RefleshIcon() {
 void ProductWeapon::ChangeText() {
     if (!Owned()) return;
     RefleshIcon();
+    if (const char* term = TakeTerm(item->WeaponName()); term && productPriceText)
+        productPriceText->SetText(Localisation::Translate(term));
+}
+
+const char* ProductWeapon::TakeTerm(std::string_view weaponName) const {
     std::string taken;
-    if (productPriceText && Provided<Store>()->Defaults().Load(SlotKey(), taken))
-        productPriceText->SetText(Localisation::Translate(taken == item->WeaponName() ? "Taken" : "Take"));
+    if (!Owned() || !Provided<Store>()->Defaults().Load(SlotKey(), taken)) return nullptr;
+    return taken == weaponName ? "Taken" : "Take";
 }
 
 void ProductWeapon::TryBuyWeapon() {

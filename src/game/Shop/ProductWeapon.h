@@ -25,6 +25,9 @@ public:
     void RefleshInfo();
     void RefleshIcon();
     void ChangeText();
+    /// The term of the label of an owned weapon of its slot: "Taken" when the slot holds `weaponName`, else
+    /// "Take". Null while the weapon is not owned or the slot holds nothing.
+    const char* TakeTerm(std::string_view weaponName) const;
     void OnLocalize() { RefleshInfo(); }
     void OnLoadDataComplete() { RefleshInfo(); }
 

@@ -35,8 +35,12 @@ public:
                 destroySkins.push_back(&identifier->Object());
             }
         }
+        // A held weapon's model is first active as it is raised: the other looks leave at once, so that no
+        // frame draws two of them before they are gone.
         for (const Ref<SceneObject>& variant : destroySkins) {
-            if (variant) Destroy(*variant);
+            if (!variant) continue;
+            variant->SetActive(false);
+            Destroy(*variant);
         }
     }
 

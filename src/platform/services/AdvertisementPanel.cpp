@@ -15,14 +15,17 @@ void AdvertisementPanel::Describe(Type<AdvertisementPanel>& type) {
         .Operation("Close", &AdvertisementPanel::Close);
 }
 
-void AdvertisementPanel::Show(std::function<void(bool watched)> closed) {
+void AdvertisementPanel::Show(bool rewarded, std::function<void(bool watched)> closed) {
+    rewarding = rewarded;
     onClosed = std::move(closed);
     Start(CountDown());
 }
 
 Routine AdvertisementPanel::CountDown() {
     for (int left = seconds; left > 0; --left) {
-        if (countdown) countdown->SetText(Localisation::Format("Advertisement Countdown", left));
+        if (countdown)
+            countdown->SetText(
+                Localisation::Format(rewarding ? "Advertisement Countdown" : "Advertisement Closing", left));
         co_await RealSeconds(1);
     }
     Finish(true);

@@ -14,8 +14,9 @@ class AdvertisementPanel final : public Component {
 public:
     static void Describe(Type<AdvertisementPanel>& type);
 
-    /// `closed` learns whether the countdown ran out, or the player closed the panel before.
-    void Show(std::function<void(bool watched)> closed);
+    /// `closed` learns whether the countdown ran out, or the player closed the panel before. The countdown
+    /// speaks of a reward only on a panel that stands for a rewarded advertisement.
+    void Show(bool rewarded, std::function<void(bool watched)> closed);
     /// Closes it early.
     void Close() { Finish(false); }
 
@@ -26,6 +27,7 @@ private:
     Ref<Text> countdown;
     int seconds = 5;  ///< How long it stands, in real seconds.
     std::function<void(bool)> onClosed;
+    bool rewarding = false;
 };
 
 }  // namespace hm
