@@ -80,6 +80,31 @@ TEST_F(PuzzlesTest, APressedButtonLoadsDownAndTheOrderGoesOnFromWhereItWas) {
     EXPECT_EQ(Count(), 1);
 }
 
+TEST_F(PuzzlesTest, TheGuardSaysHisLinesInTurnAndAGuardWithoutLinesSaysNothing) {
+    LoadScene(R"(
+        language en: English
+        terms Guard: {One: {en: one}, Two: {en: two}, Three: {en: three}}
+        scene Test:
+          - name: HUD
+            HUDManager: {textDialog: Line}
+            children: [{name: Line, Widget: {}, CanvasGroup: {}, Text: {}}]
+          - {name: Guard, BasementGuard: {dialogTexts: [One, Two, Three]}}
+          - {name: Mute, BasementGuard: {}}
+          - {name: Talk, Witness: {plain: [[Guard, BasementGuard.SayTextDialog]], counted: [[Mute, BasementGuard.SayTextDialog]]}}
+    )");
+    Step();
+    std::string heard;
+    for (int line = 0; line < 4; ++line) {
+        Get<Witness>("Talk").plain.Fire();
+        Step();
+        heard += Get<Text>("Line").Value() + " ";
+        Get<Witness>("Talk").counted.Fire(0);
+        Step();
+        heard += Get<Text>("Line").Value() + " ";
+    }
+    EXPECT_EQ(heard, "one one two two three three one one ");
+}
+
 const std::string kMailbox = R"(
 category Paper: {}
 item Envelope: {category: Paper}
