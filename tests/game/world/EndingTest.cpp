@@ -97,6 +97,9 @@ TEST_F(EndingTest, TheRadioFiresOnlyOutsideTheZoneAndTheEndingEndsInTheMenu) {
     StandAt({56, 0.2f, 66});
     KeyRadio();
     EXPECT_FALSE(PopUp().IsOpen());
+    SaveAndContinue();  // the zone is not saved: it knows again that the player is in it
+    KeyRadio();
+    EXPECT_FALSE(PopUp().IsOpen());
 
     StandAt({79, 8.2f, 1});
     KeyRadio();
