@@ -1,5 +1,5 @@
+#include "game/world/bombs/Explosions.h"
 #include "game/world/hold/Progressor.h"
-#include "platform/character/health/Explosion.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Type.h"
 
@@ -15,13 +15,9 @@ public:
     }
 
     void Boom() {
-        constexpr float kRise = 0.1f;
         // Two snowmen may reach it in the same step.
         if (!IsLive()) return;
-        for (const Template& source : spawnObjectsOnExplosion) {
-            const SceneObject* made = Pool::Take(source, Object().Position() + kUp * kRise, kNoRotation);
-            if (auto* explosion = made ? made->Get<Explosion>() : nullptr) explosion->Explode(&Object());
-        }
+        SpawnExplosions(spawnObjectsOnExplosion, Object());
         ResetProgress();
         Pool::Return(Object());
     }
