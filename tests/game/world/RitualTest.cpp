@@ -6,6 +6,7 @@
 #include "game/player/bodies/SwitchCharacter.h"
 #include "game/player/health/MyCharacterHealth.h"
 #include "game/ui/popup/CreateButtonsListener.h"
+#include "game/world/doors/CrowbarSetPiece.h"
 #include "game/world/doors/Door.h"
 #include "game/world/laboratory/LaboratorySecurity.h"
 #include "game/world/ritual/Crow.h"
@@ -171,6 +172,27 @@ TEST_F(RitualTest, TheStoryTurnsThePlayerIntoTheSnowmanAndBack) {
     EXPECT_TRUE(Shows("Quest Info Return To The Lab"));
     EXPECT_FALSE(Shows("Quest Info Back To Human"));
     EXPECT_FALSE(Star().CanInteractBool);
+}
+
+TEST_F(RitualTest, TheFreedCrystalIsNeitherLostNorOfferedAgainByALoad) {
+    Enter();
+    Get<InventoryBridge>("Human").PickUp(Item("Crowbar"));
+    RunFor(1);
+    ASSERT_EQ(Get<InventoryBridge>("Human").ActiveItem(), Item("Crowbar"));
+    Get<CrowbarSetPiece>("Crystal tomb").MoveCrowbar();
+    RunFor(3);
+    EXPECT_TRUE(CanSave());
+    EXPECT_TRUE(Object("Freed crystal").IsActive());
+    SaveAndContinue();
+    EXPECT_TRUE(Object("Freed crystal").IsActive());
+    EXPECT_FALSE(Object("Crystal in stone").IsActive());
+
+    Get<ItemPickup>("Freed crystal").GiveTo(Object("Human"));
+    RunFor(0.5f);
+    SaveAndContinue();
+    EXPECT_EQ(Carried("Human", "Crystal"), 1);
+    EXPECT_FALSE(Object("Freed crystal").IsActive());
+    EXPECT_FALSE(Object("Crystal in stone").IsActive());
 }
 
 TEST_F(RitualTest, AGateThatIsSwitchedOffLowersItsRaisedShutter) {
