@@ -5,6 +5,8 @@
 #include "autoplay/Errands.h"
 #include "autoplay/Words.h"
 #include "backends/json/JsonStore.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/World.h"
 
 namespace hm::autoplay {
 namespace {
@@ -22,6 +24,60 @@ constexpr std::string_view kPassing[] = {
     ".instanceID",
     ".obj",
 };
+
+/// A body this slow has come to rest, in metres a second.
+constexpr float kAtRest = 0.05f;
+/// Longer than anything dropped takes to land.
+constexpr float kLongestFall = 3;
+
+/// Whether something that falls or rolls could still be caught halfway by a save, which spreads its writes
+/// over frames while the world goes on.
+bool IsSomethingFalling() {
+    return std::ranges::any_of(FindAll<RigidBody>(), [](const RigidBody* body) {
+        return !body->IsKinematic() && body->Object().IsActive() && length(body->Velocity()) > kAtRest;
+    });
+}
+
+bool IsRotation(std::string_view path, const StoredList& parts) {
+    return path.find("otation") != std::string_view::npos && parts.size() == 4 &&
+           std::ranges::all_of(parts, [](const StoredValue& part) { return part.As<double>() != nullptr; });
+}
+
+/// A rotation and its negation are the same turn: the later one takes the sign of the earlier one.
+StoredValue MatchRotationSigns(const StoredValue& before, const StoredValue& after, const std::string& path) {
+    const auto* first = before.As<StoredList>();
+    const auto* second = after.As<StoredList>();
+    if (first && second && IsRotation(path, *first) && IsRotation(path, *second)) {
+        double dot = 0;
+        for (size_t i = 0; i < 4; ++i) dot += *(*first)[i].As<double>() * *(*second)[i].As<double>();
+        if (dot >= 0) return after;
+        StoredList negated;
+        for (const StoredValue& part : *second) negated.emplace_back(-*part.As<double>());
+        return StoredValue(std::move(negated));
+    }
+    if (first && second) {
+        StoredList matched = *second;
+        for (size_t i = 0; i < std::min(first->size(), matched.size()); ++i)
+            matched[i] = MatchRotationSigns((*first)[i], matched[i], path);
+        return StoredValue(std::move(matched));
+    }
+    const auto* record = after.As<StoredRecord>();
+    if (!record || !before.As<StoredRecord>()) return after;
+    StoredRecord matched = *record;
+    for (StoredField& field : matched) {
+        if (const StoredValue* earlier = before.Field(field.name))
+            field.value = MatchRotationSigns(*earlier, field.value, path + "." + field.name);
+    }
+    return StoredValue(std::move(matched));
+}
+
+KeyedValues WithRotationsMatched(const KeyedValues& before, KeyedValues after) {
+    for (const auto& [key, value] : before.All()) {
+        if (const StoredValue* later = after.Find(key))
+            after.Put(key, MatchRotationSigns(value, *later, key));
+    }
+    return after;
+}
 
 bool IsEmptyRecord(const std::optional<StoredValue>& value) {
     const auto* record = value ? value->As<StoredRecord>() : nullptr;
@@ -56,11 +112,13 @@ bool MayReloadBefore(const Line& step) {
 }
 
 void Reload(Player& player) {
+    player.WaitUntil([] { return !IsSomethingFalling(); }, kLongestFall);
     const KeyedValues before = SaveRun(player);
     GoToMenu(player);
     ContinueRun(player);
     std::string faults;
-    for (const ValueDifference& difference : Differences(before, SaveRun(player), kTolerance)) {
+    for (const ValueDifference& difference :
+         Differences(before, WithRotationsMatched(before, SaveRun(player)), kTolerance)) {
         if (IsExcused(difference)) continue;
         faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before),
                               Show(difference.after));
