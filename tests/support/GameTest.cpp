@@ -12,9 +12,9 @@ constexpr float kFrameSeconds = 0.05f;
 
 }  // namespace
 
-void GameTest::Launch() {
+void GameTest::Launch(std::function<std::unique_ptr<Disk>()> disk) {
     game.reset();
-    game.emplace(Application::Options{.profile = folder.Path() / "profile", .offline = true});
+    game.emplace(Application::Options{.profile = Profile(), .offline = true, .disk = std::move(disk)});
 }
 
 void GameTest::Enter() {
