@@ -12,9 +12,11 @@ constexpr float kFrameSeconds = 0.05f;
 
 }  // namespace
 
-void GameTest::Launch(std::function<std::unique_ptr<Disk>()> disk) {
+void GameTest::Launch(Start start) {
     game.reset();
-    game.emplace(Application::Options{.profile = Profile(), .offline = true, .disk = std::move(disk)});
+    Application::Options options{.profile = Profile(), .offline = true, .disk = std::move(start.disk)};
+    if (!start.data.empty()) options.data = start.data;
+    game.emplace(options);
 }
 
 void GameTest::Enter() {

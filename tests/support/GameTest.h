@@ -16,8 +16,14 @@ namespace hm {
 /// The real game with its real data, for what a play script cannot reach by its input.
 class GameTest : public testing::Test {
 protected:
-    /// Starts the game anew on the test's profile, without a scene; on that disk if given.
-    void Launch(std::function<std::unique_ptr<Disk>()> disk = {});
+    /// What a launch may take instead of this device's file system and the shipped data.
+    struct Start {
+        std::function<std::unique_ptr<Disk>()> disk;
+        std::filesystem::path data;
+    };
+
+    /// Starts the game anew on the test's profile, without a scene. Throws as the game does on bad data.
+    void Launch(Start start = {});
     /// Loads the game scene and waits until it can be played: a new run, or the saved one.
     void Enter();
     void SaveAndContinue();

@@ -69,7 +69,7 @@ class StorageRefusalTest : public StorageFaultTest, public testing::WithParamInt
 
 TEST_P(StorageRefusalTest, ThePlayerIsToldAndTheLastSaveAndTheCoinsOutliveIt) {
     SaveAGoodRun();
-    Launch(Refusing(GetParam()));
+    Launch({.disk = Refusing(GetParam())});
     ASSERT_TRUE(Scenes::LoadNow("Menu"));
     RunFor(0.5f);
     EXPECT_TRUE(Object("Storage/Storage notice/Banner").IsActive());
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Game, StorageRefusalTest,
                          });
 
 TEST_F(StorageFaultTest, AProfileThatTakesNothingFromTheStartIsSaidAndPlayGoesOn) {
-    Launch(Refusing(FaultyDisk::Fault::ReadOnly));
+    Launch({.disk = Refusing(FaultyDisk::Fault::ReadOnly)});
     ASSERT_TRUE(Scenes::LoadNow("Menu"));
     RunFor(0.5f);
     EXPECT_TRUE(Object("Storage/Storage notice/Banner").IsActive());
@@ -120,7 +120,7 @@ TEST_F(StorageFaultTest, AKillAtAnyStepOfASaveOrAPurchaseLeavesOneWholeStateOrTh
     std::filesystem::copy(Profile(), good);
     // Each attempt goes on from here in a process of its own, and this one stays as it is.
     static int stepsLeft = 1 << 30;
-    Launch([] { return std::make_unique<FaultyDisk>(FaultyDisk::Fault::Kill, stepsLeft); });
+    Launch({.disk = [] { return std::make_unique<FaultyDisk>(FaultyDisk::Fault::Kill, stepsLeft); }});
     Enter();
     for (int step = 0;; ++step) {
         SCOPED_TRACE(step);
