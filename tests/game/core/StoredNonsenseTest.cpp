@@ -46,6 +46,7 @@ StoredValue Scaled(const StoredValue& value, double factor, double offset) {
 struct Spoiling {
     const char* name;
     Change change;
+    bool wholes = false;  ///< Applied to each stored value as a whole, not to the plain values inside it.
 };
 
 const Spoiling kSpoilings[] = {
@@ -70,33 +71,33 @@ const Spoiling kSpoilings[] = {
      }},
     {"EmptyText",
      [](const StoredValue& value) { return value.As<std::string>() ? StoredValue(std::string()) : value; }},
-};
-
-/// Lists and records emptied, or swapped for one another.
-const Spoiling kHollowings[] = {
+    // Lists and records emptied, or swapped for one another.
     {"EmptyLists",
-     [](const StoredValue& value) { return value.As<StoredList>() ? StoredValue(StoredList()) : value; }},
+     [](const StoredValue& value) { return value.As<StoredList>() ? StoredValue(StoredList()) : value; },
+     true},
     {"RecordsForLists",
      [](const StoredValue& value) {
          if (value.As<StoredList>()) return StoredValue(StoredRecord());
          if (value.As<StoredRecord>()) return StoredValue(StoredList());
          return value;
-     }},
+     },
+     true},
     {"ListsForPlainValues",
      [](const StoredValue& value) {
          return value.As<StoredList>() || value.As<StoredRecord>() ? value : StoredValue(StoredList{value});
-     }},
+     },
+     true},
 };
 
-KeyedValues Spoiled(const KeyedValues& file, const Spoiling& spoiling, bool wholes) {
+KeyedValues Spoiled(const KeyedValues& file, const Spoiling& spoiling) {
     KeyedValues spoiled;
     for (const auto& [key, value] : file.All())
-        spoiled.Put(key, wholes ? spoiling.change(value) : Everywhere(value, spoiling.change));
+        spoiled.Put(key, spoiling.wholes ? spoiling.change(value) : Everywhere(value, spoiling.change));
     return spoiled;
 }
 
 /// The settings and the run saved after a visit to every screen, spoiled, and the game started on them.
-class StoredNonsenseTest : public GameTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+class StoredNonsenseTest : public GameTest, public testing::WithParamInterface<Spoiling> {
 protected:
     /// Opens what reads the stored settings: the menu's windows, then the run, its pause menu, the layout
     /// editor and the full map; and saves.
@@ -180,21 +181,16 @@ KeyedValues WithEverySetting(KeyedValues settings) {
 }
 
 TEST_P(StoredNonsenseTest, NeitherTheMenuNorTheRunFallsOverAndTheRunStillSaves) {
-    const auto [index, inSave] = GetParam();
-    const bool wholes = index >= static_cast<int>(std::size(kSpoilings));
-    const Spoiling& spoiling = wholes ? kHollowings[index - std::size(kSpoilings)] : kSpoilings[index];
-    SCOPED_TRACE(spoiling.name);
     MoneyManager::AddMoney(100000);
     VisitEverything();
     ASSERT_TRUE(SaveManager::SaveExists());
-    const std::string_view name = inSave ? SaveManager::SaveDataFileName : Store::kDefaultFileName;
-    KeyedValues file = Files().Read(name).values;
-    if (!inSave) {
-        ASSERT_TRUE(file.Has("Money") && file.Has("Fire buttonCurrentPosition") && file.Has("SkinXM1014"));
-        file = WithEverySetting(file);
-    }
-    ASSERT_GT(file.All().size(), 10u);
-    ASSERT_TRUE(Files().Write(name, Spoiled(file, spoiling, wholes)));
+    const KeyedValues settings = Files().Read(Store::kDefaultFileName).values;
+    ASSERT_TRUE(settings.Has("Money") && settings.Has("Fire buttonCurrentPosition") &&
+                settings.Has("SkinXM1014"));
+    const KeyedValues run = Files().Read(SaveManager::SaveDataFileName).values;
+    ASSERT_GT(run.All().size(), 100u);
+    ASSERT_TRUE(Files().Write(Store::kDefaultFileName, Spoiled(WithEverySetting(settings), GetParam())));
+    ASSERT_TRUE(Files().Write(SaveManager::SaveDataFileName, Spoiled(run, GetParam())));
 
     Launch();
     VisitEverything();
@@ -203,17 +199,8 @@ TEST_P(StoredNonsenseTest, NeitherTheMenuNorTheRunFallsOverAndTheRunStillSaves) 
     EXPECT_FALSE(SaveManager::Instance()->IsBusy());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profile, StoredNonsenseTest,
-    testing::Combine(testing::Range(0, static_cast<int>(std::size(kSpoilings) + std::size(kHollowings))),
-                     testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
-        const int index = std::get<0>(info.param);
-        const char* name = index < static_cast<int>(std::size(kSpoilings))
-                               ? kSpoilings[index].name
-                               : kHollowings[index - std::size(kSpoilings)].name;
-        return std::string(name) + (std::get<1>(info.param) ? "InTheSave" : "InTheSettings");
-    });
+INSTANTIATE_TEST_SUITE_P(Profile, StoredNonsenseTest, testing::ValuesIn(kSpoilings),
+                         [](const testing::TestParamInfo<Spoiling>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace hm
