@@ -1,6 +1,7 @@
 #include "autoplay/Reload.h"
 
 #include <algorithm>
+#include <set>
 
 #include "autoplay/Errands.h"
 #include "autoplay/Words.h"
@@ -105,6 +106,24 @@ std::string Show(const std::optional<StoredValue>& value) {
     return text.substr(from, std::min(text.rfind("\n}") - from, kLongest));
 }
 
+/// The object that a path is about: the key without the field, index or pose part at its end.
+std::string ObjectOf(std::string_view path) {
+    std::string_view key = path.substr(0, path.find_first_of(".["));
+    for (const std::string_view pose : {"Position", "Rotation"}) {
+        if (key.ends_with(pose)) key.remove_suffix(pose.size());
+    }
+    return std::string(key);
+}
+
+/// The objects that change while the run just goes on: whatever walks, turns, burns down or counts.
+std::set<std::string> Moving(const KeyedValues& earlier, const KeyedValues& later) {
+    std::set<std::string> moving;
+    for (const ValueDifference& difference :
+         Differences(earlier, WithRotationsMatched(earlier, later), kTolerance))
+        moving.insert(ObjectOf(difference.path));
+    return moving;
+}
+
 }  // namespace
 
 bool MayReloadBefore(const Line& step) {
@@ -113,13 +132,15 @@ bool MayReloadBefore(const Line& step) {
 
 void Reload(Player& player) {
     player.WaitUntil([] { return !IsSomethingFalling(); }, kLongestFall);
+    const KeyedValues first = SaveRun(player);
     const KeyedValues before = SaveRun(player);
+    const std::set<std::string> moving = Moving(first, before);
     GoToMenu(player);
     ContinueRun(player);
     std::string faults;
     for (const ValueDifference& difference :
          Differences(before, WithRotationsMatched(before, SaveRun(player)), kTolerance)) {
-        if (IsExcused(difference)) continue;
+        if (IsExcused(difference) || moving.contains(ObjectOf(difference.path))) continue;
         faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before),
                               Show(difference.after));
     }
