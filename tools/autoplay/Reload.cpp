@@ -106,21 +106,23 @@ std::string Show(const std::optional<StoredValue>& value) {
     return text.substr(from, std::min(text.rfind("\n}") - from, kLongest));
 }
 
-/// The object that a path is about: the key without the field, index or pose part at its end.
-std::string ObjectOf(std::string_view path) {
-    std::string_view key = path.substr(0, path.find_first_of(".["));
-    for (const std::string_view pose : {"Position", "Rotation"}) {
-        if (key.ends_with(pose)) key.remove_suffix(pose.size());
+/// What a difference at `path` is about: the value itself, or for a pose the object, whose position and
+/// rotation change together.
+std::string PartOf(std::string_view path) {
+    if (path.ends_with(']')) path = path.substr(0, path.rfind('['));
+    for (const std::string_view pose : {"Position", "Rotation", ".position", ".rotation"}) {
+        if (path.ends_with(pose)) return std::string(path.substr(0, path.size() - pose.size()));
     }
-    return std::string(key);
+    return std::string(path);
 }
 
-/// The objects that change while the run just goes on: whatever walks, turns, burns down or counts.
+/// What changes while the run just goes on: whatever walks, turns, burns down or drains.
 std::set<std::string> Moving(const KeyedValues& earlier, const KeyedValues& later) {
     std::set<std::string> moving;
     for (const ValueDifference& difference :
-         Differences(earlier, WithRotationsMatched(earlier, later), kTolerance))
-        moving.insert(ObjectOf(difference.path));
+         Differences(earlier, WithRotationsMatched(earlier, later), kTolerance)) {
+        if (!IsExcused(difference)) moving.insert(PartOf(difference.path));
+    }
     return moving;
 }
 
@@ -140,7 +142,7 @@ void Reload(Player& player) {
     std::string faults;
     for (const ValueDifference& difference :
          Differences(before, WithRotationsMatched(before, SaveRun(player)), kTolerance)) {
-        if (IsExcused(difference) || moving.contains(ObjectOf(difference.path))) continue;
+        if (IsExcused(difference) || moving.contains(PartOf(difference.path))) continue;
         faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before),
                               Show(difference.after));
     }
