@@ -43,7 +43,11 @@ void Application::Options::AddTo(CommandLine& commandLine) {
 
 Application::Application(const Options& options) {
     Random::Seed(options.seed);
-    Provide(OpenStore(options.profile));
+    // A profile that takes nothing is said at once, on the first screen, and the game goes on without it.
+    Provide(options.disk ? std::make_unique<Store>(options.profile, options.disk(),
+                                                   std::make_unique<JsonStoreFormat>())
+                         : OpenStore(options.profile))
+        .TestWriting();
     Provide<NavigationBackend>(std::make_unique<RecastNavigation>());
     Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
     Provide(MakeBulletPhysics());

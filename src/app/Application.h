@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/Folders.h"
 #include "platform/core/Engine.h"
+#include "platform/store/Disk.h"
 
 namespace hm {
 
@@ -21,6 +24,8 @@ public:
         std::filesystem::path profile;
         std::filesystem::path cloud;  ///< Empty: a folder beside the profile.
         bool offline = false;
+        /// Makes the storage that holds the profile; this device's file system when empty.
+        std::function<std::unique_ptr<Disk>()> disk;
         std::uint64_t seed = 1;
     };
 

@@ -12,9 +12,11 @@ constexpr float kFrameSeconds = 0.05f;
 
 }  // namespace
 
-void GameTest::Launch() {
+void GameTest::Launch(Start start) {
     game.reset();
-    game.emplace(Application::Options{.profile = folder.Path() / "profile", .offline = true});
+    Application::Options options{.profile = Profile(), .offline = true, .disk = std::move(start.disk)};
+    if (!start.data.empty()) options.data = start.data;
+    game.emplace(options);
 }
 
 void GameTest::Enter() {

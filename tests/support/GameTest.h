@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "app/Application.h"
 #include "platform/scene/World.h"
+#include "platform/store/Disk.h"
 #include "support/TemporaryFolder.h"
 
 namespace hm {
@@ -14,12 +16,19 @@ namespace hm {
 /// The real game with its real data, for what a play script cannot reach by its input.
 class GameTest : public testing::Test {
 protected:
-    /// Starts the game anew on the test's profile, without a scene.
-    void Launch();
+    /// What a launch may take instead of this device's file system and the shipped data.
+    struct Start {
+        std::function<std::unique_ptr<Disk>()> disk;
+        std::filesystem::path data;
+    };
+
+    /// Starts the game anew on the test's profile, without a scene. Throws as the game does on bad data.
+    void Launch(Start start = {});
     /// Loads the game scene and waits until it can be played: a new run, or the saved one.
     void Enter();
     void SaveAndContinue();
     void RunFor(float seconds);
+    std::filesystem::path Profile() const { return folder.Path() / "profile"; }
 
     /// Active or not; it must exist.
     static SceneObject& Object(std::string_view path);

@@ -1,10 +1,13 @@
 #include "autoplay/Reload.h"
 
 #include <algorithm>
+#include <set>
 
 #include "autoplay/Errands.h"
 #include "autoplay/Words.h"
 #include "backends/json/JsonStore.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/World.h"
 
 namespace hm::autoplay {
 namespace {
@@ -22,6 +25,60 @@ constexpr std::string_view kPassing[] = {
     ".instanceID",
     ".obj",
 };
+
+/// A body this slow has come to rest, in metres a second.
+constexpr float kAtRest = 0.05f;
+/// Longer than anything dropped takes to land.
+constexpr float kLongestFall = 3;
+
+/// Whether something that falls or rolls could still be caught halfway by a save, which spreads its writes
+/// over frames while the world goes on.
+bool IsSomethingFalling() {
+    return std::ranges::any_of(FindAll<RigidBody>(), [](const RigidBody* body) {
+        return !body->IsKinematic() && body->Object().IsActive() && length(body->Velocity()) > kAtRest;
+    });
+}
+
+bool IsRotation(std::string_view path, const StoredList& parts) {
+    return path.find("otation") != std::string_view::npos && parts.size() == 4 &&
+           std::ranges::all_of(parts, [](const StoredValue& part) { return part.As<double>() != nullptr; });
+}
+
+/// A rotation and its negation are the same turn: the later one takes the sign of the earlier one.
+StoredValue MatchRotationSigns(const StoredValue& before, const StoredValue& after, const std::string& path) {
+    const auto* first = before.As<StoredList>();
+    const auto* second = after.As<StoredList>();
+    if (first && second && IsRotation(path, *first) && IsRotation(path, *second)) {
+        double dot = 0;
+        for (size_t i = 0; i < 4; ++i) dot += *(*first)[i].As<double>() * *(*second)[i].As<double>();
+        if (dot >= 0) return after;
+        StoredList negated;
+        for (const StoredValue& part : *second) negated.emplace_back(-*part.As<double>());
+        return StoredValue(std::move(negated));
+    }
+    if (first && second) {
+        StoredList matched = *second;
+        for (size_t i = 0; i < std::min(first->size(), matched.size()); ++i)
+            matched[i] = MatchRotationSigns((*first)[i], matched[i], path);
+        return StoredValue(std::move(matched));
+    }
+    const auto* record = after.As<StoredRecord>();
+    if (!record || !before.As<StoredRecord>()) return after;
+    StoredRecord matched = *record;
+    for (StoredField& field : matched) {
+        if (const StoredValue* earlier = before.Field(field.name))
+            field.value = MatchRotationSigns(*earlier, field.value, path + "." + field.name);
+    }
+    return StoredValue(std::move(matched));
+}
+
+KeyedValues WithRotationsMatched(const KeyedValues& before, KeyedValues after) {
+    for (const auto& [key, value] : before.All()) {
+        if (const StoredValue* later = after.Find(key))
+            after.Put(key, MatchRotationSigns(value, *later, key));
+    }
+    return after;
+}
 
 bool IsEmptyRecord(const std::optional<StoredValue>& value) {
     const auto* record = value ? value->As<StoredRecord>() : nullptr;
@@ -49,6 +106,26 @@ std::string Show(const std::optional<StoredValue>& value) {
     return text.substr(from, std::min(text.rfind("\n}") - from, kLongest));
 }
 
+/// What a difference at `path` is about: the value itself, or for a pose the object, whose position and
+/// rotation change together.
+std::string PartOf(std::string_view path) {
+    if (path.ends_with(']')) path = path.substr(0, path.rfind('['));
+    for (const std::string_view pose : {"Position", "Rotation", ".position", ".rotation"}) {
+        if (path.ends_with(pose)) return std::string(path.substr(0, path.size() - pose.size()));
+    }
+    return std::string(path);
+}
+
+/// What changes while the run just goes on: whatever walks, turns, burns down or drains.
+std::set<std::string> Moving(const KeyedValues& earlier, const KeyedValues& later) {
+    std::set<std::string> moving;
+    for (const ValueDifference& difference :
+         Differences(earlier, WithRotationsMatched(earlier, later), kTolerance)) {
+        if (!IsExcused(difference)) moving.insert(PartOf(difference.path));
+    }
+    return moving;
+}
+
 }  // namespace
 
 bool MayReloadBefore(const Line& step) {
@@ -56,12 +133,16 @@ bool MayReloadBefore(const Line& step) {
 }
 
 void Reload(Player& player) {
+    player.WaitUntil([] { return !IsSomethingFalling(); }, kLongestFall);
+    const KeyedValues first = SaveRun(player);
     const KeyedValues before = SaveRun(player);
+    const std::set<std::string> moving = Moving(first, before);
     GoToMenu(player);
     ContinueRun(player);
     std::string faults;
-    for (const ValueDifference& difference : Differences(before, SaveRun(player), kTolerance)) {
-        if (IsExcused(difference)) continue;
+    for (const ValueDifference& difference :
+         Differences(before, WithRotationsMatched(before, SaveRun(player)), kTolerance)) {
+        if (IsExcused(difference) || moving.contains(PartOf(difference.path))) continue;
         faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before),
                               Show(difference.after));
     }

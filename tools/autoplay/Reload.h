@@ -8,7 +8,9 @@ namespace hm::autoplay {
 /// that it never falls between an act and the check of its passing effects.
 bool MayReloadBefore(const Line& step);
 
-/// Saves, goes to the menu, continues and saves again. Fails if the two saves differ in what a load restores.
+/// Saves twice, goes to the menu, continues and saves again. Fails if the last two saves differ in what a
+/// load restores, but for objects that already differed between the first two: those move or count by
+/// themselves.
 void Reload(Player& player);
 
 }  // namespace hm::autoplay

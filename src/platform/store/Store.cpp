@@ -10,6 +10,7 @@ constexpr std::string_view kStagedSuffix = ".staged";
 /// Commits a replacement of several files. Under each file's name: true when its staged content is to be
 /// moved in, false when it is to be deleted.
 constexpr std::string_view kJournalName = "Replacement.journal";
+constexpr std::string_view kProbeName = "Writable.probe";
 
 bool Succeeded(std::error_code error, std::string_view action, const Disk::Path& path) {
     if (error) log::Error("Cannot {} {}: {}", action, path.string(), error.message());
@@ -32,23 +33,38 @@ bool Store::FileExists(std::string_view name) {
 }
 
 bool Store::DeleteFile(std::string_view name) {
-    if (!FinishReplacement()) return false;
+    if (!Note(FinishReplacement())) return false;
     if (!disk->Exists(PathOf(name))) return true;
-    if (!Succeeded(disk->Remove(PathOf(name)), "delete", PathOf(name))) return false;
+    if (!Note(Succeeded(disk->Remove(PathOf(name)), "delete", PathOf(name)))) return false;
     Forget(name);
     SyncFolder();
     return true;
 }
 
 Store::Reading Store::Read(std::string_view name) {
-    return FinishReplacement() ? ReadNow(name) : Reading{Outcome::Failed};
+    Reading reading = FinishReplacement() ? ReadNow(name) : Reading{Outcome::Failed};
+    // Only a change that succeeds shows that storage works again.
+    if (reading.outcome == Outcome::Failed) failing = true;
+    return reading;
 }
 
 bool Store::Write(std::string_view name, const KeyedValues& values) {
-    return FinishReplacement() && WriteNow(name, values);
+    return Note(FinishReplacement() && WriteNow(name, values));
+}
+
+bool Store::TestWriting() {
+    // Unflushed: it only asks whether the folder takes a file at all.
+    const Disk::Path probe = PathOf(kProbeName);
+    const bool written = Succeeded(disk->MakeFolder(folder), "create", folder) &&
+                         Succeeded(disk->Write(probe, format->Encode(KeyedValues())), "write", probe);
+    return Note(written && Succeeded(disk->Remove(probe), "delete", probe));
 }
 
 bool Store::Replace(std::span<const Replacement> replacements) {
+    return Note(ReplaceNow(replacements));
+}
+
+bool Store::ReplaceNow(std::span<const Replacement> replacements) {
     if (!FinishReplacement()) return false;
     KeyedValues journal;
     for (const auto& [name, values] : replacements) {

@@ -46,6 +46,11 @@ public:
     bool Write(std::string_view name, const KeyedValues& values);
     /// Replaces several files in one step: all of them, or on false none.
     bool Replace(std::span<const Replacement> replacements);
+    /// Whether the folder takes a file; leaves nothing behind.
+    bool TestWriting();
+    /// Whether storage has failed since the last change that it took, so that what the game keeps may be
+    /// lost.
+    bool IsFailing() const { return failing; }
 
     /// The raw bytes of a file that holds `values`.
     Bytes Encode(const KeyedValues& values) const { return format->Encode(values); }
@@ -60,9 +65,11 @@ private:
     Disk::Path PathOf(std::string_view name, std::string_view suffix = "") const;
     Reading ReadNow(std::string_view name);
     bool WriteNow(std::string_view name, const KeyedValues& values);
+    bool ReplaceNow(std::span<const Replacement> replacements);
     bool Stage(const Disk::Path& file, const KeyedValues& values);
     bool SetAside(std::string_view name, std::string_view problem);
     bool FinishReplacement();
+    bool Note(bool succeeded) { return !(failing = !succeeded); }
     void SyncFolder();
     void Forget(std::string_view name);
 
@@ -71,6 +78,7 @@ private:
     std::unique_ptr<StoreFormat> format;
     std::map<std::string, StoredFile, std::less<>> files;
     bool replacementPending = true;  ///< A journal may be waiting, from this process or an earlier one.
+    bool failing = false;
 };
 
 }  // namespace hm

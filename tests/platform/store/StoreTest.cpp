@@ -8,6 +8,7 @@
 #include "backends/json/JsonStore.h"
 #include "backends/posix/PosixDisk.h"
 #include "platform/store/Base64.h"
+#include "support/FaultyDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace hm {
@@ -28,48 +29,6 @@ struct Entry {
         field("stacks", self.stacks);
     }
     bool operator==(const Entry&) const = default;
-};
-
-/// The real disk with one step sabotaged. A sabotaged write leaves half of its content behind.
-class FaultyDisk final : public PosixDisk {
-public:
-    enum class Fault { FailOnce, FailForGood, Kill };
-
-    FaultyDisk(Fault fault, int& stepsLeft) : fault(fault), stepsLeft(stepsLeft) {}
-
-    std::error_code Read(const Path& file, Bytes& content) override {
-        return Due() ? Strike() : PosixDisk::Read(file, content);
-    }
-    std::error_code MakeFolder(const Path& folder) override {
-        return Due() ? Strike() : PosixDisk::MakeFolder(folder);
-    }
-    std::error_code Write(const Path& file, std::span<const std::uint8_t> content) override {
-        unsynced.push_back(file);
-        if (!Due()) return PosixDisk::Write(file, content);
-        PosixDisk::Write(file, content.first(content.size() / 2));
-        return Strike();
-    }
-    std::error_code Sync(const Path& file) override {
-        if (Due()) return Strike();
-        std::erase(unsynced, file);
-        return {};
-    }
-    std::error_code Rename(const Path& from, const Path& to) override {
-        EXPECT_THAT(unsynced, testing::Not(testing::Contains(from)));
-        return Due() ? Strike() : PosixDisk::Rename(from, to);
-    }
-    std::error_code Remove(const Path& file) override { return Due() ? Strike() : PosixDisk::Remove(file); }
-
-private:
-    bool Due() { return --stepsLeft == -1 || (stepsLeft < 0 && fault == Fault::FailForGood); }
-    std::error_code Strike() const {
-        if (fault == Fault::Kill) std::raise(SIGKILL);
-        return std::make_error_code(std::errc::no_space_on_device);
-    }
-
-    Fault fault;
-    int& stepsLeft;
-    std::vector<Path> unsynced;
 };
 
 KeyedValues Holding(int money) {
