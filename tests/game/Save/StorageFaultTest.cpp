@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kCoins = 300;
 constexpr std::string_view kRifle = "Hunting Rifle";
-constexpr int kRiflePrice = 150;
+constexpr int kRiflePrice = 75;
 const Vec3 kSavedPlace(2, 0, -76);
 const Vec3 kLaterPlace(1, 0, -80);
 
@@ -29,10 +29,14 @@ protected:
         Enter();
         GoTo(kSavedPlace);
         SaveManager::Instance()->Save();
-        RunFor(3);
+        FinishSave();
         ASSERT_TRUE(SaveManager::SaveExists());
     }
 
+    /// The pass is spread over as many frames as the town has savers.
+    void FinishSave() {
+        for (int wait = 0; wait < 200 && SaveManager::Instance()->IsBusy(); ++wait) RunFor(0.05f);
+    }
     static void GoTo(Vec3 place) {
         Get<CharacterLocomotion>("Human").SetPositionAndRotation(place, Quat(1, 0, 0, 0));
     }
@@ -46,7 +50,7 @@ protected:
     void SaveAndBuyLater() {
         GoTo(kLaterPlace);
         SaveManager::Instance()->Save();
-        RunFor(3);
+        FinishSave();
         ASSERT_TRUE(Scenes::LoadNow("Menu"));
         RunFor(0.5f);
         Object("Shop window").SetActive(true);
@@ -82,8 +86,10 @@ TEST_P(StorageRefusalTest, ThePlayerIsToldAndTheLastSaveAndTheCoinsOutliveIt) {
     EXPECT_TRUE(Object("Save controls/Storage notice/Banner").IsActive());
     GoTo(kLaterPlace);
     SaveManager::Instance()->Save();
-    RunFor(1.5f);
-    EXPECT_EQ(Get<Text>("Save panel/Frame/Message").Value(), Localisation::Translate("SaveFailed"));
+    const Text& message = Get<Text>("Save panel/Frame/Message");
+    for (int wait = 0; wait < 200 && message.Value() != Localisation::Translate("SaveFailed"); ++wait)
+        RunFor(0.05f);
+    EXPECT_EQ(message.Value(), Localisation::Translate("SaveFailed"));
     RunFor(4);
     EXPECT_FALSE(Object("Save panel").IsActive());
     EXPECT_FALSE(SaveManager::Instance()->IsBusy());
