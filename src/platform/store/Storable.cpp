@@ -20,13 +20,18 @@ StoredValue Numbers(std::initializer_list<float> numbers) {
     return StoredValue(std::move(list));
 }
 
+/// No place, turn or colour of the game lies beyond this. Larger ones come only from damaged files, and would
+/// send physics and navigation, which divide space into cells, into loops without end.
+constexpr float kLargestStoredCoordinate = 1e6f;
+
 template <int Count>
 bool ReadNumbers(const StoredValue& stored, glm::vec<Count, float>& target) {
     const auto* list = stored.As<StoredList>();
     if (!list || list->size() != Count) return false;
     glm::vec<Count, float> numbers{};
     for (int i = 0; i < Count; ++i) {
-        if (!FromStored((*list)[i], numbers[i])) return false;
+        if (!FromStored((*list)[i], numbers[i]) || std::abs(numbers[i]) > kLargestStoredCoordinate)
+            return false;
     }
     target = numbers;
     return true;

@@ -77,12 +77,14 @@ TEST(Store, AValueOfTheWrongTypeReadsAsMissing) {
     values.Save("huge", std::int64_t{1} << 40);
     values.Save("mixed", StoredList{ToStored(1), ToStored("two")});
     values.Save("no rotation", Quat(0, 0, 0, 0));
+    values.Save("far away", Vec3(0, 0, 1e12f));
     values.Save("entry", StoredValue(StoredRecord{{"title", ToStored(5)}, {"coat", ToStored(1)}}));
 
     EXPECT_EQ(values.LoadOr("text", 3), 3);
     EXPECT_EQ(values.LoadOr("huge", 3), 3);
     EXPECT_EQ(values.LoadOr("mixed", std::vector{3}), std::vector{3});
     EXPECT_EQ(values.LoadOr("no rotation", kNoRotation), kNoRotation);
+    EXPECT_EQ(values.LoadOr("far away", Vec3(1)), Vec3(1));
     EXPECT_EQ(values.LoadOr("entry", Entry{"kept"}), (Entry{"kept", Vec3(0), Coat::White}));
 }
 
