@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -56,6 +57,21 @@ bool Widgets::IsReachable(Widget& widget) {
     return usable && hit->Placed().interactable;
 }
 
+namespace {
+
+/// Whether a widget on a canvas in the world is in sight and nearer than the fog's end; the others would cost
+/// draw calls for nothing, since what stands in the world is fogged like the rest of it.
+bool IsInSight(const Viewpoint& view, const Placement& placement) {
+    const Rect onSurface = placement.rect.Transformed(placement.toSurface);
+    const Mat4 toWorld = placement.rootCanvas->Object().WorldMatrix();
+    Bounds bounds;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        bounds.Add(Vec3(toWorld * Vec4(onSurface.At(corner), 0, 1)));
+    return view.Sees(bounds);
+}
+
+}  // namespace
+
 void Widgets::Draw() {
     if (!Provided<GlyphSource>() || !Provided<SvgRasteriser>()) return;
     Screen& screen = Use<Screen>();
@@ -64,16 +80,23 @@ void Widgets::Draw() {
             std::make_unique<Painter>(*Provided<GlyphSource>(), *Provided<SvgRasteriser>(), screen.overlay);
     painter->BeginFrame(screen.Size());
 
-    for (const Widget* widget : Visible()) {
-        const Placement& placement = widget->Placed();
-        if (placement.rootCanvas->IsInWorld()) {
-            painter->BeginWorldCanvas(placement.rootCanvas->Object().WorldMatrix());
-        } else {
-            painter->BeginScreenCanvas(Canvas::ScreenScale());
+    // The world's widgets go first and the screen's after, each in their own order: the device draws the two
+    // apart, so mixing them would only split the batch into more draw calls.
+    const std::optional<Viewpoint> view = Use<Renderer>().CurrentView();
+    for (const bool inWorld : {true, false}) {
+        for (const Widget* widget : Visible()) {
+            const Placement& placement = widget->Placed();
+            if (placement.rootCanvas->IsInWorld() != inWorld) continue;
+            if (inWorld) {
+                if (view && !IsInSight(*view, placement)) continue;
+                painter->BeginWorldCanvas(placement.rootCanvas->Object().WorldMatrix());
+            } else {
+                painter->BeginScreenCanvas(Canvas::ScreenScale());
+            }
+            painter->BeginWidget(placement.toSurface, placement.tint, placement.clip);
+            ForEachEnabled<WidgetPart>(widget->Object(),
+                                       [&](WidgetPart& part) { part.Paint(*painter, placement.rect); });
         }
-        painter->BeginWidget(placement.toSurface, placement.tint, placement.clip);
-        ForEachEnabled<WidgetPart>(widget->Object(),
-                                   [&](WidgetPart& part) { part.Paint(*painter, placement.rect); });
     }
     screen.overlay.SetClip(std::nullopt);
     screen.overlay.PlaceOnScreen();
