@@ -3,6 +3,7 @@
 #include "game/QuestInfoSystem/QuestInfoTemplate.h"
 #include "game/Save/SaveManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
 #include "platform/tween/PoseTweens.h"
@@ -114,7 +115,10 @@ Routine QuestInfoSystem::Remove(std::string questInfoTitle, float delay) {
 
 QuestInfo* QuestInfoSystem::FindInCatalogue(const std::string& title) {
     const auto info = std::ranges::find(allQuestInfos, title, &QuestInfo::title);
-    return info == allQuestInfos.end() ? nullptr : &*info;
+    if (info != allQuestInfos.end()) return &*info;
+    // The list shows only the objectives it was given, so a title left out of it would never appear.
+    log::Warning("The objective \"{}\" is not among allQuestInfos.", title);
+    return nullptr;
 }
 
 void QuestInfoSystem::ClearAllCurrentQuestInfos() {
