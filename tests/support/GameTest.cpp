@@ -3,6 +3,7 @@
 #include "game/Save/SaveManager.h"
 #include "game/core/menu/StartGame.h"
 #include "platform/core/Time.h"
+#include "platform/inventory/Inventory.h"
 #include "platform/scene/Scenes.h"
 
 namespace hm {
@@ -42,6 +43,14 @@ SceneObject& GameTest::Object(std::string_view path) {
     SceneObject* object = Use<World>().FindObject(path);
     if (!object) throw std::runtime_error("there is no object " + std::string(path));
     return *object;
+}
+
+const ItemDefinition* GameTest::Item(std::string_view name) {
+    return FindAsset<ItemDefinition>(name);
+}
+
+int GameTest::Carried(std::string_view body, std::string_view item) {
+    return Get<Inventory>(body).Amount(Item(item));
 }
 
 void GameTest::FinishPass() {

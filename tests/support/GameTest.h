@@ -13,6 +13,8 @@
 
 namespace hm {
 
+class ItemDefinition;
+
 /// The real game with its real data, for what a play script cannot reach by its input.
 class GameTest : public testing::Test {
 protected:
@@ -38,6 +40,10 @@ protected:
         if (!component) throw std::runtime_error(std::string(path) + " lacks the component");
         return *component;
     }
+
+    static const ItemDefinition* Item(std::string_view name);
+    /// How many of the item the inventory on the body at `body` holds.
+    static int Carried(std::string_view body, std::string_view item);
 
     void SetUp() override { Launch(); }
 

@@ -1,40 +1,25 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/Folders.h"
+
 namespace hm {
 
-/// An empty folder that goes with its content when the test ends.
-class TemporaryFolder {
+/// An empty folder that goes with its content when the test ends, and a test's ways of filling and reading
+/// it.
+class TemporaryFolder : public ScratchFolder {
 public:
-    TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "hollowmere-XXXXXX";
-        path = ::mkdtemp(name.data());
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    const std::filesystem::path& Path() const { return path; }
-
     void Write(const std::string& name, std::string_view content) const {
-        std::filesystem::create_directories((path / name).parent_path());
-        std::ofstream(path / name, std::ios::binary) << content;
+        std::filesystem::create_directories((Path() / name).parent_path());
+        std::ofstream(Path() / name, std::ios::binary) << content;
     }
 
     std::string Read(const std::string& name) const {
-        std::ifstream file(path / name, std::ios::binary);
+        std::ifstream file(Path() / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
-
-private:
-    std::filesystem::path path;
 };
 
 }  // namespace hm

@@ -36,7 +36,7 @@ protected:
     /// Whether the weapon's icon is the picture of that look.
     static bool IconShows(std::string_view weapon, std::string_view look) {
         const Sprite icon = Use<ItemIcons>().Of(FindAsset<ItemDefinition>(weapon));
-        const Skin* skin = FindAsset<Item>(weapon)->FindSkin(look);
+        const Skin* skin = FindAsset<hm::Item>(weapon)->FindSkin(look);
         const Model* model =
             FindAsset<Model>(fmt::format("{} {}", weapon, look == "Factory" ? "item" : look));
         return skin && model && icon.GetDrawing() && icon.GetDrawing()->picture == ModelIcon(*model);

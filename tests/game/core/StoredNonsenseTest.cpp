@@ -109,7 +109,7 @@ protected:
             RunFor(0.3f);
         }
         Shop& shop = Get<Shop>("Shop");
-        std::vector<const Item*> weapons;
+        std::vector<const hm::Item*> weapons;
         for (void (Shop::*tab)() : {&Shop::SetPrimaryWeapons, &Shop::SetSecondaryWeapons,
                                     &Shop::SetTacticalWeapons, &Shop::SetMisc}) {
             (shop.*tab)();
@@ -118,7 +118,7 @@ protected:
             BuyEverything();
             for (const ProductWeapon* weapon : Active<ProductWeapon>()) weapons.push_back(weapon->Item());
         }
-        for (const Item* weapon : weapons) {
+        for (const hm::Item* weapon : weapons) {
             shop.OpenSkinMenu(weapon);
             RunFor(0.2f);
             for (ProductWeaponSkin* skin : Active<ProductWeaponSkin>()) {

@@ -23,10 +23,6 @@ using Characters = SwitchCharacter::Characters;
 
 class BodiesTest : public GameTest {
 protected:
-    static const ItemDefinition* Item(std::string_view name) { return FindAsset<ItemDefinition>(name); }
-    static int Carried(std::string_view body, std::string_view item) {
-        return Get<Inventory>(body).Amount(Item(item));
-    }
     static SwitchCharacter& Switch() { return Get<SwitchCharacter>("Pentagram"); }
     static MyCharacterHealth& Vitals() { return Get<MyCharacterHealth>("Human"); }
 

@@ -32,10 +32,6 @@ using Characters = SwitchCharacter::Characters;
 /// The story from the ritual book to the reverse ritual, as the town's data wires it.
 class RitualTest : public GameTest {
 protected:
-    static const ItemDefinition* Item(std::string_view name) { return FindAsset<ItemDefinition>(name); }
-    static int Carried(std::string_view body, std::string_view item) {
-        return Get<Inventory>(body).Amount(Item(item));
-    }
     static bool Shows(std::string_view objective) {
         const auto& current = QuestInfoSystem::Instance()->CurrentQuestInfos();
         return std::ranges::any_of(current, [&](const QuestInfo& each) { return each.title == objective; });

@@ -18,7 +18,6 @@ namespace {
 /// The shipped secrets, as the town places them.
 class SecretsTest : public GameTest {
 protected:
-    static const ItemDefinition* Item(std::string_view name) { return FindAsset<ItemDefinition>(name); }
     static EasterEggSecretRoom& Room() { return Get<EasterEggSecretRoom>("Secret room"); }
     static ItemInfo& Offer() { return Get<ItemInfo>("Secret room/Darkness"); }
     static bool CanSave() { return Get<Button>("Save button").IsInteractable(); }
