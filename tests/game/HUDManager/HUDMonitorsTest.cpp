@@ -1,6 +1,4 @@
-#include "platform/audio/AudioSource.h"
 #include "platform/character/health/AttributeManager.h"
-#include "platform/inventory/Inventory.h"
 #include "platform/widgets/Image.h"
 #include "support/GameTest.h"
 
@@ -8,25 +6,6 @@ namespace hm {
 namespace {
 
 using HUDMonitorsTest = GameTest;
-
-TEST_F(HUDMonitorsTest, EachIngredientDarkensTheScreenTheFirstTimeInARunAndTheRunRemembersIt) {
-    Enter();
-    // Saved before any ingredient was found: the load leaves every one still to come.
-    SaveAndContinue();
-    const auto find = [this](std::string_view item) {
-        AudioSource& omen = Get<AudioSource>("Ingredient omen");
-        omen.Stop();
-        Get<Inventory>("Human").Add(Item(item));
-        RunFor(0.1f);
-        return omen.IsPlaying();
-    };
-    EXPECT_TRUE(find("Crystal"));
-    EXPECT_FALSE(find("Crystal"));
-    SaveAndContinue();
-    EXPECT_FALSE(find("Crystal"));
-    EXPECT_TRUE(find("Black Flower"));
-    EXPECT_FALSE(find("Branch"));
-}
 
 TEST_F(HUDMonitorsTest, TheHeartBeatsFromFifteenHealthDownAndSettlesWhenHealed) {
     Enter();

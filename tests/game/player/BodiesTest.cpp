@@ -146,6 +146,8 @@ TEST_F(BodiesTest, FirstAidAndArmorEachFillTheirOwnBarAndAreNotWasted) {
 TEST_F(BodiesTest, AnIngredientDarkensTheScreenOnceInARun) {
     const auto omens = [] { return Use<Audio>().TimesPlayed(*FindAsset<AudioClip>("RitualIngredient")); };
     Enter();
+    // A run saved before any ingredient was found still has every omen to come.
+    SaveAndContinue();
     for (int i = 0; i < 2; ++i) Get<Inventory>("Human").Add(Item("Crystal"));
     EXPECT_EQ(omens(), 1);
     SaveAndContinue();
