@@ -1,6 +1,10 @@
 #include "backends/bullet/BulletPhysics.h"
+#include "platform/character/health/Damage.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/locomotion/PlayerInput.h"
 #include "platform/core/Random.h"
+#include "platform/inventory/hand/HeldItem.h"
+#include "platform/inventory/hand/InventoryBridge.h"
 #include "support/ProfileTest.h"
 #include "support/Witness.h"
 
@@ -91,6 +95,37 @@ TEST_F(Blocks, ARandomActivatorKeepsOneChildAndALoadKeepsTheSame) {
         EXPECT_EQ(Object("Choice").Children()[0]->Name(), kept);
         RestartOn();
     }
+}
+
+TEST_F(Blocks, AnObjectHealthYieldsOnlyToItsWeapons) {
+    LoadScene(R"(
+        attribute HeldPrefab: Template
+        category Held: {}
+        item Axe: {category: Held, attributes: {HeldPrefab: Axe}}
+        item Stick: {category: Held, attributes: {HeldPrefab: Stick}}
+        template Axe: {HeldItem: {}}
+        template Stick: {HeldItem: {}}
+        scene Test:
+          - {name: Body, Inventory: {}, InventoryBridge: {equippableCategory: Held}}
+          - {name: Any, AttributeManager: {attributes: [{name: Health}]}, ObjectHealth: {}}
+          - {name: Crate, AttributeManager: {attributes: [{name: Health}]}, ObjectHealth: {takeDamageOnlyThisWeapons: [Axe]}}
+    )");
+    auto& hand = Get<InventoryBridge>("Body");
+    for (const char* item : {"Axe", "Stick"}) hand.PickUp(FindAsset<ItemDefinition>(item));
+    Step();
+    const auto blow = [&](std::string_view target, std::string_view weapon) {
+        const HeldItem* held =
+            weapon.empty() ? nullptr : hand.FindHeldItem(FindAsset<ItemDefinition>(weapon));
+        auto& health = Get<Health>(target);
+        const float before = health.HealthValue();
+        health.Damage(DamageData{.amount = 10, .originator = held ? &held->Object() : nullptr});
+        return before - health.HealthValue();
+    };
+    EXPECT_EQ(blow("Crate", "Stick"), 0);
+    EXPECT_EQ(blow("Crate", ""), 0);  // a blast, or a snowman's blow
+    EXPECT_EQ(blow("Crate", "Axe"), 10);
+    EXPECT_EQ(blow("Any", "Stick"), 10);
+    EXPECT_EQ(blow("Any", ""), 10);
 }
 
 }  // namespace

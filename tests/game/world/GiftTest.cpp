@@ -2,6 +2,7 @@
 #include "game/world/gifts/Gift.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/abilities/Ability.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/World.h"
 #include "support/GameTest.h"
@@ -45,6 +46,23 @@ TEST_F(GiftTest, LettingGoEmptiesTheBarAlsoWhenAnotherGiftHasBeenDestroyed) {
     RunFor(1.5f);
     EXPECT_FALSE(gift.IsActive());
     EXPECT_EQ(Opened(), before + 1);
+}
+
+TEST_F(GiftTest, AGiftSinksSlowlyLandsOnTheSnowAndFallsSilent) {
+    Enter();
+    SceneObject& gift = Drop({0, 8, 3});
+    RunFor(0.1f);
+    const float high = gift.Position().y;
+    RunFor(1);
+    // Its set speed of 1.6 m/s, and what gravity adds to it within each physics step.
+    EXPECT_NEAR(high - gift.Position().y, 1.7f, 0.15f);
+    const auto& body = *gift.Get<RigidBody>();
+    for (int step = 0; step < 100 && !body.IsKinematic(); ++step) RunFor(0.1f);
+    ASSERT_TRUE(body.IsKinematic());
+    EXPECT_NEAR(gift.Position().y, Object("Human").Position().y, 0.3f);
+    EXPECT_TRUE(gift.FindChild("Canopy")->IsActive());
+    RunFor(0.6f);
+    EXPECT_FALSE(gift.FindChild("Canopy")->IsActive());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/core/ItemInfo.h"
 #include "game/world/puzzles/ButtonsInRoom.h"
 #include "game/world/puzzles/SecurityCode.h"
 #include "platform/inventory/Inventory.h"
@@ -103,6 +104,49 @@ TEST_F(PuzzlesTest, TheGuardSaysHisLinesInTurnAndAGuardWithoutLinesSaysNothing) 
         heard += Get<Text>("Line").Value() + " ";
     }
     EXPECT_EQ(heard, "one one two two three three one one ");
+}
+
+TEST_F(PuzzlesTest, AQuestGiverShowsItsTextsInTurnAndIsDoneWhenItsQuestSucceeds) {
+    LoadScene(R"(
+        language en: English
+        terms Giver: {One: {en: one}, Two: {en: two}, Three: {en: three}, Word: {en: word}}
+        scene Test:
+          - {name: System, QuestSystem: {}}
+          - name: HUD
+            HUDManager: {textDialog: Line, textNotification: Note}
+            children:
+              - {name: Line, Widget: {}, CanvasGroup: {}, Text: {}}
+              - {name: Note, Widget: {}, CanvasGroup: {}, Text: {}}
+          - {name: W, Witness: {}}
+          - name: Giver
+            InteractQuests: {successEvent: [[W, Witness.Add, 1]]}
+            QuestGiver:
+              quests:
+                - id: errand
+                  hud: [One, Two, Three]
+                  dialogue: [Word]
+                  nodes: [{id: start, when: [MessageQuestCondition: {message: Check}, MessageQuestCondition: {message: Done}], ends: Successful}]
+          - name: Mute
+            InteractQuests: {waitChectForSuccess: false, successEvent: [[W, Witness.Add, 10]]}
+            QuestGiver:
+              quests: [{id: mute, nodes: [{id: start, when: [MessageQuestCondition: {message: Check}, MessageQuestCondition: {message: Done}], ends: Successful}]}]
+    )");
+    Step(2);
+    std::string shown;
+    for (int use = 0; use < 4; ++use) {
+        Get<ItemInfo>("Giver").Interact(Object("W"));
+        Get<ItemInfo>("Mute").Interact(Object("W"));
+        Step();
+        shown += Get<Text>("Note").Value() + "/" + Get<Text>("Line").Value() + " ";
+    }
+    EXPECT_EQ(shown, "one/word two/word three/word one/word ");
+    EXPECT_EQ(Get<Witness>("W").count, 0);
+
+    for (const char* giver : {"Giver", "Mute"}) Get<QuestGiver>(giver).Send("Done");
+    Step(2);
+    EXPECT_EQ(Get<Witness>("W").count, 1);
+    EXPECT_FALSE(Get<ItemInfo>("Giver").CanInteractBool);
+    EXPECT_TRUE(Get<ItemInfo>("Mute").CanInteractBool);
 }
 
 const std::string kMailbox = R"(

@@ -269,5 +269,39 @@ TEST_F(CrowTest, WithoutCawsItCawsNothingAndStillFliesOff) {
     EXPECT_FALSE(Object("Body").IsActive());
 }
 
+const std::string kCrow = R"(
+scene Test:
+  - {name: Save button, Button: {}}
+  - {name: Saves, SaveManager: {m_SaveButton: Save button}}
+  - name: Crow
+    BoxCollider: {size: 2, trigger: true}
+    Crow: {uniqueKey: crow, crow: Body, waypointsOnTree: [Bough, Perch], waypointsInCrypt: [Away]}
+  - {name: Body, position: [0, 1, 0]}
+  - {name: Bough, position: [2, 3, 0]}
+  - {name: Perch, position: [4, 5, 0], rotation: [0, 90, 0]}
+  - {name: Away, position: [0, 5, 9]}
+)";
+
+TEST_F(CrowTest, NoSaveFallsInItsFlightToTheTreeAndALoadFindsItOnTheTreeOrGone) {
+    LoadScene(kCrow);
+    Step();
+    const auto canSave = [] { return Get<Button>("Save button").IsInteractable(); };
+    ASSERT_TRUE(canSave());
+    Get<Crow>("Crow").FlyingTreeStart();
+    RunFor(2.8f);
+    EXPECT_FALSE(canSave());
+    RunFor(0.4f);
+    EXPECT_TRUE(canSave());
+
+    SaveAndContinue(kCrow);
+    EXPECT_LT(distance(Object("Crow/Body").Position(), Object("Perch").Position()), 0.01f);
+    EXPECT_FALSE(Get<Collider>("Crow").IsEnabled());
+
+    Get<Crow>("Crow").FlyingCryptStart();
+    RunFor(9);
+    SaveAndContinue(kCrow);
+    EXPECT_FALSE(Object("Crow/Body").IsActive());
+}
+
 }  // namespace
 }  // namespace hm
