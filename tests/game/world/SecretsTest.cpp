@@ -6,6 +6,7 @@
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/input/Input.h"
 #include "platform/inventory/Inventory.h"
+#include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/widgets/Button.h"
@@ -68,13 +69,15 @@ TEST_F(SecretsTest, TheRoomIsOfferedToTheHumanAloneAndOnlyUntilItsVisit) {
     EXPECT_FALSE(Offer().CanInteractBool);
 }
 
-TEST_F(SecretsTest, ADeathInTheSecretWorldGivesTheTownBackAndTheSaveButton) {
+TEST_F(SecretsTest, ADeathInTheSecretWorldGivesTheTownBackAsItWas) {
     Enter();
     const Color fog = Atmosphere::Current().fogColor;
     Visit();
     ASSERT_TRUE(Object("Secret world").IsActive());
     ASSERT_FALSE(CanSave());
     ASSERT_NE(Atmosphere::Current().fogColor, fog);
+    Get<ItemPickup>("Secret world/Statuette").GiveTo(Object("Human"));
+    ASSERT_EQ(Statuettes(), 1);
 
     Get<Health>("Human").ImmediateDeath();
     RunFor(3);
@@ -87,8 +90,13 @@ TEST_F(SecretsTest, ADeathInTheSecretWorldGivesTheTownBackAndTheSaveButton) {
     EXPECT_EQ(Atmosphere::Current().fogColor, fog);
     EXPECT_TRUE(CanSave());
     EXPECT_LT(Object("Human").Position().z, 100);
-    // The visit did not count, so the room is still there to be found.
+    // The visit did not count, so the room is still there to be found, and the statuette with it.
     EXPECT_TRUE(Offer().CanInteractBool);
+    EXPECT_EQ(Statuettes(), 0);
+    EXPECT_TRUE(Object("Secret world/Statuette").IsActiveSelf());
+    SaveAndContinue();
+    EXPECT_TRUE(Object("Secret world/Statuette").IsActiveSelf());
+    EXPECT_EQ(Statuettes(), 0);
 }
 
 TEST_F(SecretsTest, ACandleSavedWhileCatchingIsLitAfterTheLoad) {

@@ -1,5 +1,8 @@
 #include "game/world/secrets/EasterEggSecretRoom.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/HUDManager/GlobalHUD.h"
 #include "game/HUDManager/HUDManager.h"
 #include "game/Save/SaveManager.h"
@@ -13,6 +16,8 @@
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/inventory/Inventory.h"
+#include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atmosphere.h"
@@ -100,6 +105,12 @@ Routine EasterEggSecretRoom::Enter() {
     visitor->Bus(kOnDeath).Subscribe(visit, [this](Vec3, Vec3, SceneObject*) { OnDeath(); });
     SetActive(disableOnEnter, false);
     PlayOnceOn(&Object(), soundEnterStart);
+    lyingInside.clear();
+    if (secretWorld) {
+        for (ItemPickup* pickup : secretWorld->GetAllInChildren<ItemPickup>()) {
+            if (pickup->Object().IsActiveSelf()) lyingInside.emplace_back(pickup);
+        }
+    }
     startPlayerPosition = visitor->Position();
     startPlayerRotation = visitor->Rotation();
     if (backgroundAudioSource) musicTween = tween::Pitch(*backgroundAudioSource, 0, duration);
@@ -175,12 +186,28 @@ void EasterEggSecretRoom::EndVisit() {
 void EasterEggSecretRoom::OnDeath() {
     camera.Abort();
     SetActive(enableOnEnter, false);
+    PutBackWhatWasTaken();
     RestoreWorld();
     FadeToBlack(0, 0);
     musicTween.Kill();
     if (backgroundAudioSource) backgroundAudioSource->SetPitch(normalPitch);
     SetOffered(!wasAlreadyInTheSecretLevel);
     EndVisit();
+}
+
+void EasterEggSecretRoom::PutBackWhatWasTaken() {
+    Inventory* bag = visitor ? visitor->Get<Inventory>() : nullptr;
+    for (ItemPickup* pickup : std::exchange(lyingInside, {})) {
+        Inventory* contents = pickup ? pickup->Object().Get<Inventory>() : nullptr;
+        if (!bag || !contents || pickup->Object().IsActiveSelf()) continue;
+        const std::span<const ItemAmount> lying = contents->MainCollection().Items();
+        // What was dropped again lies inside already, and laying it back as well would make two.
+        if (!std::ranges::all_of(lying,
+                                 [bag](const ItemAmount& each) { return bag->Has(each.item, each.amount); }))
+            continue;
+        for (const auto& [item, amount] : lying) bag->Remove(item, amount);
+        pickup->Object().SetActive(true);
+    }
 }
 
 void EasterEggSecretRoom::SetOffered(bool offered) const {

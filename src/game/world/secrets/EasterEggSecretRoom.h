@@ -13,6 +13,7 @@ class Collider;
 class Door;
 class ItemDefinition;
 class ItemInfo;
+class ItemPickup;
 class ParticleSystem;
 
 /// The room that leads the human into a secret world, and the two ways back. The save button is held for the
@@ -43,6 +44,8 @@ private:
     void RestoreWorld() const;
     void EndVisit();
     void OnDeath();
+    /// Lays back what the visitor took in the secret world, and takes it out of the visitor's bag.
+    void PutBackWhatWasTaken();
     void SetOffered(bool offered) const;
     void PutBodyAt(Vec3 position, Quat rotation) const;
     void FadeOverlay(float alpha) const;
@@ -69,6 +72,7 @@ private:
     Lifetime visit;
     CameraFlight camera;
     Ref<SceneObject> visitor;
+    std::vector<Ref<ItemPickup>> lyingInside;  ///< The secret world's pickups that lay there on entering.
     Vec3 startPlayerPosition{0};
     Quat startPlayerRotation = kNoRotation;
     Tween musicTween;
