@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -11,6 +12,14 @@ namespace {
 
 constexpr int kDeepestInclude = 16;
 
+/// `include FILE`, or `include FILE times N`.
+bool IsInclude(const std::vector<std::string>& words) {
+    if (words.empty() || words[0] != "include") return false;
+    if (words.size() == 2) return true;
+    return words.size() == 4 && words[2] == "times" && !words[3].empty() &&
+           std::ranges::all_of(words[3], [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void Append(const std::filesystem::path& file, int depth, std::vector<Line>& lines) {
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error(fmt::format("{}: the script cannot be read", file.string()));
@@ -19,8 +28,10 @@ void Append(const std::filesystem::path& file, int depth, std::vector<Line>& lin
     int number = 0;
     for (std::string text; std::getline(stream, text);) {
         Line line{fmt::format("{}:{}", file.string(), ++number), text, SplitWords(text)};
-        if (line.words.size() == 2 && line.words[0] == "include") {
-            Append(file.parent_path() / line.words[1], depth + 1, lines);
+        if (IsInclude(line.words)) {
+            const int times = line.words.size() == 4 ? std::stoi(line.words[3]) : 1;
+            for (int time = 0; time < times; ++time)
+                Append(file.parent_path() / line.words[1], depth + 1, lines);
         } else if (!line.words.empty()) {
             lines.push_back(std::move(line));
         }

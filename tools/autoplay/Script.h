@@ -16,7 +16,8 @@ struct Line {
 /// Splits at spaces; double quotes keep a word together, and '#' outside them starts a comment.
 std::vector<std::string> SplitWords(std::string_view text);
 
-/// The steps of a script, with those of each `include FILE` in its place. Throws `std::runtime_error`.
+/// The steps of a script, with those of each `include FILE [times N]` in its place, N times over. Throws
+/// `std::runtime_error`.
 std::vector<Line> ReadScript(const std::filesystem::path& file);
 
 }  // namespace hm::autoplay

@@ -11,7 +11,9 @@
 namespace hm {
 
 /// A Take/Taken label inside a skin row. It reads the row's weapon and skin when it relabels, since a row
-/// copied from the template learns them only after it has been created.
+/// copied from the template learns them only after it has been created. A skin not yet bought keeps its
+/// price, for "Take" there would offer what a tap buys; a bought one is relabelled even when its row has
+/// forgotten in memory that it was bought.
 class ProductSkinTakeHelper final : public Component {
 public:
     static void Describe(Type<ProductSkinTakeHelper>&) {}
@@ -29,6 +31,7 @@ public:
     void ChangeText() {
         const ProductWeaponSkin* row = productWeaponSkin;
         if (!row || !row->ItemDefinition() || !row->GetSkin() || !productButtonText) return;
+        if (!row->IsBought()) return;
         std::string chosen;
         if (!Provided<Store>()->Defaults().Load(row->ItemDefinition()->SkinKey(), chosen)) return;
         productButtonText->SetText(

@@ -62,6 +62,12 @@ void ProductWeaponSkin::Apply(SkinState state) {
     SetWaitingPurchase();
 }
 
+bool ProductWeaponSkin::IsBought() const {
+    SkinState stored = SkinState::WaitingPurchase;
+    Provided<Store>()->Defaults().Load(StateKey(), stored);
+    return stored != SkinState::WaitingPurchase;
+}
+
 void ProductWeaponSkin::SetWaitingPurchase() {
     skinState = SkinState::WaitingPurchase;
     OnClick(&ProductWeaponSkin::BuySkin);

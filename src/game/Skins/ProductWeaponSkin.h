@@ -21,6 +21,8 @@ public:
     void SetSkinAsset(const Skin* value) { skin = value; }
     const Item* ItemDefinition() const { return item; }
     void SetItem(const Item* value) { item = value; }
+    /// Whether the stored state says the skin has been bought, whatever the row now holds in memory.
+    bool IsBought() const;
 
     /// Called once the row's price, weapon and skin are set.
     void SetSkin();
