@@ -48,7 +48,7 @@ GlUploads::GlUploads() {
 }
 
 GlUploads::~GlUploads() {
-    DropUnusedSince(frame + 1);
+    Drop(frame + 1);
     glDeleteVertexArrays(1, &spriteLayout);
     glDeleteBuffers(1, &spriteVertices);
 }
@@ -63,6 +63,8 @@ void GlUploads::Bind(const Mesh& mesh) {
     }
     glBindVertexArray(copy.layout);
     copy.lastFrame = frame;
+    // A new original may have taken the address of one that is gone.
+    if (!copy.original.IsAlive()) copy.original = mesh.MakeWatch();
     if (!isNew && copy.revision == mesh.Revision()) return;
 
     copy.revision = mesh.Revision();
@@ -78,6 +80,7 @@ void GlUploads::Bind(const Picture& picture, Sampling sampling) {
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     copy.lastFrame = frame;
+    if (!copy.original.IsAlive()) copy.original = picture.MakeWatch();
     if (copy.revision == picture.Revision() && copy.sampling == sampling) return;
 
     copy.revision = picture.Revision();
@@ -99,7 +102,7 @@ void GlUploads::Upload(const SpriteBatch& sprites) {
 }
 
 void GlUploads::EndFrame(TextureFigures& figures) {
-    if (frame > 0 && frame % kKeptFrames == 0) DropUnusedSince(frame - kKeptFrames);
+    Drop(frame > kKeptFrames ? frame - kKeptFrames : 0);
     for (const auto& [picture, copy] : pictures) {
         figures.total += copy.bytes;
         if (copy.lastFrame == frame) figures.desired += copy.bytes;
@@ -107,17 +110,17 @@ void GlUploads::EndFrame(TextureFigures& figures) {
     ++frame;
 }
 
-void GlUploads::DropUnusedSince(std::uint64_t oldestKept) {
+void GlUploads::Drop(std::uint64_t oldestKept) {
     std::erase_if(meshes, [&](const auto& entry) {
         const MeshCopy& copy = entry.second;
-        if (copy.lastFrame >= oldestKept) return false;
+        if (copy.original.IsAlive() && copy.lastFrame >= oldestKept) return false;
         glDeleteVertexArrays(1, &copy.layout);
         glDeleteBuffers(1, &copy.vertices);
         glDeleteBuffers(1, &copy.indices);
         return true;
     });
     std::erase_if(pictures, [&](const auto& entry) {
-        if (entry.second.lastFrame >= oldestKept) return false;
+        if (entry.second.original.IsAlive() && entry.second.lastFrame >= oldestKept) return false;
         glDeleteTextures(1, &entry.second.texture);
         return true;
     });
