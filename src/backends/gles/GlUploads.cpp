@@ -10,6 +10,7 @@ namespace hm {
 namespace {
 
 constexpr std::uint64_t kKeptFrames = 300;
+constexpr int kRowsPerStrip = 64;
 
 void Attribute(GLuint slot, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(slot);
@@ -86,10 +87,17 @@ void GlUploads::Bind(const Picture& picture, Sampling sampling) {
     copy.revision = picture.Revision();
     copy.sampling = sampling;
     copy.bytes = picture.Pixels().size_bytes();
-    premultiplied.resize(picture.Pixels().size());
-    std::ranges::transform(picture.Pixels(), premultiplied.begin(), Premultiply);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied.data());
+    const int width = picture.Width(), height = picture.Height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // In strips, so that the premultiplied pixels never take as much memory again as a large picture.
+    for (int top = 0; top < height; top += kRowsPerStrip) {
+        const int rows = std::min(kRowsPerStrip, height - top);
+        const auto strip = picture.Pixels().subspan(std::size_t(top) * width, std::size_t(rows) * width);
+        premultiplied.resize(strip.size());
+        std::ranges::transform(strip, premultiplied.begin(), Premultiply);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.data());
+    }
     const bool tiled = sampling == Sampling::Tiled;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);

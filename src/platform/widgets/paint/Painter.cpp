@@ -33,11 +33,6 @@ Painter::Painter(GlyphSource& glyphs, SvgRasteriser& rasteriser, SpriteBatch& ba
     : glyphs(glyphs), rasteriser(rasteriser), batch(batch) {}
 
 void Painter::BeginFrame(Vec2 size) {
-    static std::size_t shown = 0;
-    if (atlas.PageCount() != shown) {
-        shown = atlas.PageCount();
-        fprintf(stderr, "PAGES %zu\n", shown);
-    }
     if (size == screenSize && atlas.PageCount() <= kMostPages) return;
     screenSize = size;
     letters.clear();
