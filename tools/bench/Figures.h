@@ -18,7 +18,8 @@ double Median(std::vector<double> values);
 void MeasureFrames();
 void MeasurePhysics();
 void MeasureStore();
-/// The shipped town: speed, drawing, allocations, hitches, loading and memory.
-void MeasureGame();
+/// The shipped town: speed, drawing, allocations, hitches, loading and memory. `views` also prints each
+/// view's drawing figures on the error stream.
+void MeasureGame(bool views);
 
 }  // namespace hm::bench

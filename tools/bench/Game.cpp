@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kTimedDraws = 9;
+constexpr int kTimedDraws = 21;
 constexpr int kTrips = 10;
 
 /// Where the busiest places are seen from: x, z and the yaw, in metres and degrees.
@@ -154,62 +155,72 @@ double HitchRatio(Engine& engine) {
     return frames[frames.size() * 999 / 1000] / Median(frames);
 }
 
-/// Draws one full-screen textured quad, the unit of `draw_ratio`.
-double QuadSeconds(Display& display) {
-    const Picture picture(256, 256, Pixel::From(Color{0.3f, 0.4f, 0.5f}));
-    SpriteBatch batch;
-    batch.AddRect(&picture, {{0, 0}, {kWidth, kHeight}}, kWhite);
-    FramePlan plan;
-    plan.width = kWidth;
-    plan.height = kHeight;
-    plan.overlay = &batch;
-    GlesDevice& device = display.window.Device();
-    device.Show(plan);
-    device.Finish();
-    std::vector<double> times;
-    for (int i = 0; i < kTimedDraws * 4; ++i) {
-        times.push_back(Timed([&] {
+/// One full-screen textured quad, the unit of `draw_ratio`.
+class Quad {
+public:
+    Quad() : picture(256, 256, Pixel::From(Color{0.3f, 0.4f, 0.5f})) {
+        batch.AddRect(&picture, {{0, 0}, {kWidth, kHeight}}, kWhite);
+        plan.width = kWidth;
+        plan.height = kHeight;
+        plan.overlay = &batch;
+    }
+
+    /// The seconds that drawing it takes.
+    double Seconds(GlesDevice& device) const {
+        return Timed([&] {
             device.Show(plan);
             device.Finish();
-        }));
+        });
     }
-    return Median(times);
-}
 
-/// Reports the worst of the views: the seconds that drawing a frame with its HUD takes, and its cost.
-void MeasureDrawing(Engine& engine, Display& display) {
-    const double quad = QuadSeconds(display);
-    double worstSeconds = 0;
+private:
+    Picture picture;
+    SpriteBatch batch;
+    FramePlan plan;
+};
+
+/// Reports the worst of the views: how many quads' time drawing a frame with its HUD takes, and its cost.
+/// Each frame is timed next to a quad, so that both meet the machine as it is at that moment.
+void MeasureDrawing(Engine& engine, Display& display, bool views) {
+    GlesDevice& device = display.window.Device();
+    const Quad quad;
+    quad.Seconds(device);
+    double worstRatio = 0;
     FrameCost worstCost;
     for (const View& view : kViews) {
         PlaceBody(view);
         RunFor(engine, 0.5f);
         FrameCost cost;
-        std::vector<double> times;
+        std::vector<double> ratios;
         for (int i = 0; i < kTimedDraws; ++i) {
             engine.RunFrame(kFrame);
-            times.push_back(Timed([&] {
+            const double frame = Timed([&] {
                 Use<Widgets>().Draw();
-                Use<Renderer>().Draw(display.window.Device());
-                display.window.Device().Finish();
-            }));
+                Use<Renderer>().Draw(device);
+                device.Finish();
+            });
             cost = Use<Renderer>().LastCost();
+            ratios.push_back(frame / quad.Seconds(device));
         }
-        worstSeconds = std::max(worstSeconds, Median(times));
+        worstRatio = std::max(worstRatio, Median(ratios));
         worstCost.drawCalls = std::max(worstCost.drawCalls, cost.drawCalls);
         worstCost.triangles = std::max(worstCost.triangles, cost.triangles);
+        if (views) {
+            fmt::print(stderr, "{}: draw_ratio {:.2f}, draw_calls {}, triangles {}\n", view.name,
+                       Median(ratios), cost.drawCalls, cost.triangles);
+        }
         if (std::getenv("HOLLOWMERE_BENCH_SHOTS"))
             display.window.SaveScreenshot(std::string(std::getenv("HOLLOWMERE_BENCH_SHOTS")) + "/" +
                                           view.name + ".png");
     }
-    Report("draw_ratio", worstSeconds / quad);
+    Report("draw_ratio", worstRatio);
     Report("draw_calls", worstCost.drawCalls);
     Report("triangles", worstCost.triangles);
 }
 
 }  // namespace
 
-void MeasureGame() {
+void MeasureGame(bool views) {
     const ScratchFolder profile;
     double menuSeconds = 0;
     std::optional<Application> game;
@@ -233,7 +244,7 @@ void MeasureGame() {
                engine.RunFrame(kFrame);
            }));
     BeginRun(engine);
-    MeasureDrawing(engine, *display);
+    MeasureDrawing(engine, *display, views);
     Report("sim_speed", SimulationSpeed(engine));
     Report("frame_allocations", WalkingAllocations(engine));
     Report("hitch_ratio", HitchRatio(engine));

@@ -10,6 +10,7 @@ namespace hm {
 namespace {
 
 constexpr std::uint64_t kKeptFrames = 300;
+constexpr int kRowsPerStrip = 64;
 
 void Attribute(GLuint slot, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(slot);
@@ -48,7 +49,7 @@ GlUploads::GlUploads() {
 }
 
 GlUploads::~GlUploads() {
-    DropUnusedSince(frame + 1);
+    Drop(frame + 1);
     glDeleteVertexArrays(1, &spriteLayout);
     glDeleteBuffers(1, &spriteVertices);
 }
@@ -63,6 +64,8 @@ void GlUploads::Bind(const Mesh& mesh) {
     }
     glBindVertexArray(copy.layout);
     copy.lastFrame = frame;
+    // A new original may have taken the address of one that is gone.
+    if (!copy.original.IsAlive()) copy.original = mesh.MakeWatch();
     if (!isNew && copy.revision == mesh.Revision()) return;
 
     copy.revision = mesh.Revision();
@@ -78,15 +81,23 @@ void GlUploads::Bind(const Picture& picture, Sampling sampling) {
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     copy.lastFrame = frame;
+    if (!copy.original.IsAlive()) copy.original = picture.MakeWatch();
     if (copy.revision == picture.Revision() && copy.sampling == sampling) return;
 
     copy.revision = picture.Revision();
     copy.sampling = sampling;
     copy.bytes = picture.Pixels().size_bytes();
-    premultiplied.resize(picture.Pixels().size());
-    std::ranges::transform(picture.Pixels(), premultiplied.begin(), Premultiply);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied.data());
+    const int width = picture.Width(), height = picture.Height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // In strips, so that the premultiplied pixels never take as much memory again as a large picture.
+    for (int top = 0; top < height; top += kRowsPerStrip) {
+        const int rows = std::min(kRowsPerStrip, height - top);
+        const auto strip = picture.Pixels().subspan(std::size_t(top) * width, std::size_t(rows) * width);
+        premultiplied.resize(strip.size());
+        std::ranges::transform(strip, premultiplied.begin(), Premultiply);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.data());
+    }
     const bool tiled = sampling == Sampling::Tiled;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -99,7 +110,7 @@ void GlUploads::Upload(const SpriteBatch& sprites) {
 }
 
 void GlUploads::EndFrame(TextureFigures& figures) {
-    if (frame > 0 && frame % kKeptFrames == 0) DropUnusedSince(frame - kKeptFrames);
+    Drop(frame > kKeptFrames ? frame - kKeptFrames : 0);
     for (const auto& [picture, copy] : pictures) {
         figures.total += copy.bytes;
         if (copy.lastFrame == frame) figures.desired += copy.bytes;
@@ -107,17 +118,17 @@ void GlUploads::EndFrame(TextureFigures& figures) {
     ++frame;
 }
 
-void GlUploads::DropUnusedSince(std::uint64_t oldestKept) {
+void GlUploads::Drop(std::uint64_t oldestKept) {
     std::erase_if(meshes, [&](const auto& entry) {
         const MeshCopy& copy = entry.second;
-        if (copy.lastFrame >= oldestKept) return false;
+        if (copy.original.IsAlive() && copy.lastFrame >= oldestKept) return false;
         glDeleteVertexArrays(1, &copy.layout);
         glDeleteBuffers(1, &copy.vertices);
         glDeleteBuffers(1, &copy.indices);
         return true;
     });
     std::erase_if(pictures, [&](const auto& entry) {
-        if (entry.second.lastFrame >= oldestKept) return false;
+        if (entry.second.original.IsAlive() && entry.second.lastFrame >= oldestKept) return false;
         glDeleteTextures(1, &entry.second.texture);
         return true;
     });

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Lifetime.h"
 #include "platform/math/Pixel.h"
 
 namespace hm {
@@ -15,7 +16,7 @@ class SpriteBatch;
 struct TextureFigures;
 
 /// The device's copies of meshes, pictures and sprites. Addresses serve as keys only and are never followed,
-/// so an original may die at any time; its copy goes once it has been unused for a while.
+/// so an original may die at any time; its copy goes with it, or once it has been unused for a while.
 class GlUploads {
 public:
     enum class Sampling {
@@ -33,12 +34,13 @@ public:
     void Upload(const SpriteBatch& sprites);
     void BindSprites() const { glBindVertexArray(spriteLayout); }
 
-    /// Drops what has long been unused and adds the pictures' memory to `figures`.
+    /// Drops what is gone or has long been unused, and adds the pictures' memory to `figures`.
     void EndFrame(TextureFigures& figures);
 
 private:
     struct Copy {
         std::uint64_t revision = 0, lastFrame = 0;
+        Watch original;
     };
     struct MeshCopy : Copy {
         GLuint layout = 0, vertices = 0, indices = 0;
@@ -49,7 +51,8 @@ private:
         Sampling sampling = Sampling::Flat;
     };
 
-    void DropUnusedSince(std::uint64_t oldestKept);
+    /// Drops the copies of originals that are gone, and of those unused since before `oldestKept`.
+    void Drop(std::uint64_t oldestKept);
 
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const Picture*, PictureCopy> pictures;

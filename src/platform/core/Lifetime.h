@@ -57,6 +57,16 @@ private:
     mutable Watch self;
 };
 
+/// The lifetime of a value that may be copied: a copy or a move has a lifetime of its own, so that a watch
+/// ends with the very object that it was made from.
+class OwnLifetime : public Lifetime {
+public:
+    OwnLifetime() = default;
+    OwnLifetime(const OwnLifetime&) : Lifetime() {}
+    OwnLifetime& operator=(const OwnLifetime&) { return *this; }
+    ~OwnLifetime() = default;
+};
+
 inline bool Watch::Watches(const Lifetime& lifetime) const {
     return state && state == lifetime.self.state;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/Lifetime.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Pixel.h"
 
@@ -56,6 +57,8 @@ public:
     const std::vector<Piece>& Pieces() const { return pieces; }
     const Bounds& Extent() const { return extent; }
     std::uint64_t Revision() const { return revision; }
+    /// Lets a backend drop its copy as soon as this mesh is gone.
+    Watch MakeWatch() const { return lifetime.MakeWatch(); }
     /// How many indices draw the pieces of at least `size`.
     std::uint32_t CountDownTo(float size) const;
 
@@ -63,6 +66,7 @@ private:
     std::vector<Piece> pieces;
     Bounds extent;
     std::uint64_t revision = 0;
+    OwnLifetime lifetime;
 };
 
 /// Turns normals as `matrix` turns surfaces; the results need normalising.

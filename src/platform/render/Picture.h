@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Lifetime.h"
 #include "platform/math/Pixel.h"
 
 namespace hm {
@@ -27,11 +28,14 @@ public:
 
     /// Two pictures with the same revision hold the same pixels.
     std::uint64_t Revision() const { return revision; }
+    /// Lets a backend drop its copy as soon as this picture is gone.
+    Watch MakeWatch() const { return lifetime.MakeWatch(); }
 
 private:
     int width, height;
     std::vector<Pixel> pixels;
     std::uint64_t revision;
+    OwnLifetime lifetime;
 };
 
 }  // namespace hm

@@ -68,7 +68,12 @@ const FramePlan& Renderer::Plan() {
     plan.overlay = &screen.overlay;
     plan.hasCamera = camera != nullptr;
     if (camera) {
-        PlanWorld(*camera);
+        PlanRooms(*camera);
+        for (const auto stage : {Drawable::Stage::Lights, Drawable::Stage::Meshes}) {
+            for (Drawable* drawable : stages[std::size_t(stage)]) {
+                if (camera->layers.Contains(drawable->Object().Layer())) drawable->Submit(*planner);
+            }
+        }
     } else {
         planner->Begin({});
     }
@@ -76,7 +81,14 @@ const FramePlan& Renderer::Plan() {
     return plan;
 }
 
-void Renderer::PlanWorld(const Camera& camera) {
+const FramePlanner* Renderer::Surroundings() {
+    const Camera* camera = CurrentCamera();
+    if (!camera) return nullptr;
+    PlanRooms(*camera);
+    return planner.get();
+}
+
+void Renderer::PlanRooms(const Camera& camera) {
     const Atmosphere& air = Atmosphere::Current();
     FramePlanner::Setting setting{
         camera.View(),
@@ -103,10 +115,8 @@ void Renderer::PlanWorld(const Camera& camera) {
     plan.swayPhase = float(std::fmod(Time::Now() * kSwayRadiansPerSecond, 2.0 * kPi));
 
     planner->Begin(setting);
-    for (const std::vector<Drawable*>& stage : stages) {
-        for (Drawable* drawable : stage) {
-            if (camera.layers.Contains(drawable->Object().Layer())) drawable->Submit(*planner);
-        }
+    for (Drawable* drawable : stages[std::size_t(Drawable::Stage::Rooms)]) {
+        if (camera.layers.Contains(drawable->Object().Layer())) drawable->Submit(*planner);
     }
 }
 

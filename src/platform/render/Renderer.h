@@ -29,6 +29,9 @@ public:
     /// The live camera of the highest priority, and of those the one enabled last; or null.
     Camera* CurrentCamera() const;
     std::optional<Viewpoint> CurrentView() const;
+    /// Looks at the rooms around the current camera, so that what is drawn apart from the scene's meshes can
+    /// be culled as they are; null without a camera. It holds until the next plan.
+    const FramePlanner* Surroundings();
 
 private:
     friend class Camera;
@@ -37,7 +40,8 @@ private:
 
     void Join(Drawable& drawable);
     void Leave(Drawable& drawable);
-    void PlanWorld(const Camera& camera);
+    /// Begins a plan from the camera and adds the rooms.
+    void PlanRooms(const Camera& camera);
 
     std::array<std::vector<Drawable*>, 3> stages;
     std::vector<Camera*> cameras;

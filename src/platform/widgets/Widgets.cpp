@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/plan/FramePlanner.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/FingerRouter.h"
@@ -59,15 +60,14 @@ bool Widgets::IsReachable(Widget& widget) {
 
 namespace {
 
-/// Whether a widget on a canvas in the world is in sight and nearer than the fog's end; the others would cost
-/// draw calls for nothing, since what stands in the world is fogged like the rest of it.
-bool IsInSight(const Viewpoint& view, const Placement& placement) {
+/// Where the widget's rectangle lies in the world, on a canvas there.
+Bounds WorldBounds(const Placement& placement) {
     const Rect onSurface = placement.rect.Transformed(placement.toSurface);
     const Mat4 toWorld = placement.rootCanvas->Object().WorldMatrix();
     Bounds bounds;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
         bounds.Add(Vec3(toWorld * Vec4(onSurface.At(corner), 0, 1)));
-    return view.Sees(bounds);
+    return bounds;
 }
 
 }  // namespace
@@ -81,14 +81,24 @@ void Widgets::Draw() {
     painter->BeginFrame(screen.Size());
 
     // The world's widgets go first and the screen's after, each in their own order: the device draws the two
-    // apart, so mixing them would only split the batch into more draw calls.
-    const std::optional<Viewpoint> view = Use<Renderer>().CurrentView();
+    // apart, so mixing them would only split the batch into more draw calls. What stands in the world is
+    // culled as a mesh would be, or it would cost draw calls behind walls and beyond the fog: a canvas as a
+    // whole by its size and room, so that writing goes with the sheet that it is on, and each widget by
+    // sight.
+    const FramePlanner* surroundings = Use<Renderer>().Surroundings();
+    const Canvas* lastCanvas = nullptr;
+    bool canvasShows = true;
     for (const bool inWorld : {true, false}) {
         for (const Widget* widget : Visible()) {
             const Placement& placement = widget->Placed();
             if (placement.rootCanvas->IsInWorld() != inWorld) continue;
             if (inWorld) {
-                if (view && !IsInSight(*view, placement)) continue;
+                if (surroundings && placement.rootCanvas != lastCanvas) {
+                    lastCanvas = placement.rootCanvas;
+                    canvasShows = surroundings->Shows(WorldBounds(lastCanvas->GetWidget().Placed()));
+                }
+                if (surroundings && (!canvasShows || !surroundings->View().Sees(WorldBounds(placement))))
+                    continue;
                 painter->BeginWorldCanvas(placement.rootCanvas->Object().WorldMatrix());
             } else {
                 painter->BeginScreenCanvas(Canvas::ScreenScale());

@@ -6,6 +6,7 @@
 #include "platform/content/Library.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/IndoorVolume.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -258,6 +259,30 @@ TEST_F(WidgetsTest, ACanvasInTheWorldIsTouchedThroughTheCameraFromTheFrontOnly) 
     Object("Terminal").SetLocalEuler({0, 180, 0});
     Tap(CentreOf("Key"));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, WritingInTheWorldIsCulledAsASheetOfItsSizeWouldBe) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, position: [0, 1.5, 0], Camera: {}}
+          - {name: Room, IndoorVolume: {center: [0, 1.5, 0], size: [6, 3, 6], seenWithin: 30}}
+          - name: Note
+            scale: 0.0003
+            Canvas: {inWorld: true}
+            Widget: {size: 1000}
+            Image: {}
+    )");
+    // A room further than a few metres away is glimpsed through its doorways, which show only its large
+    // pieces.
+    for (const auto& [room, note, shown] :
+         {std::tuple{0.0f, 2.0f, true}, {8, 8, true}, {16, 16, false}, {60, 16, true}, {60, 40, false}}) {
+        Object("Room").SetPosition({0, 0, room});
+        Object("Note").SetPosition({0, 1.5f, note});
+        Step();
+        Use<Widgets>().Draw();
+        EXPECT_EQ(!screen.overlay.Vertices().empty(), shown) << room << " " << note;
+        screen.overlay.Clear();
+    }
 }
 
 TEST_F(WidgetsTest, TheAuditFindsFaultsButNotUnderAPanel) {

@@ -94,6 +94,7 @@ std::vector<ChunkSorter::Chunk> ChunkSorter::Finish() {
     for (Chunk& chunk : chunks) {
         chunk.mesh.Finish();
         chunk.mesh.vertices.shrink_to_fit();
+        chunk.mesh.indices.shrink_to_fit();
     }
     return std::move(chunks);
 }

@@ -106,6 +106,20 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     return seen;
 }
 
+bool FramePlanner::Shows(const Bounds& bounds) const {
+    if (bounds.IsEmpty() || !View().Sees(bounds)) return false;
+    // Flat things lie on a room's walls and tables, well within the boxes that reach to the walls' middles.
+    const Vec3 center = bounds.Center();
+    const Room* room =
+        viewerRoom && viewerRoom->Contains(center, kThreshold) ? viewerRoom : RoomAt(rooms, center);
+    if (room && View().DistanceTo(room->Extent()) > room->seenWithin) return false;
+    const Vec3 size = bounds.Extents() * 2.0f;
+    const float across = std::sqrt(std::max({size.x * size.y, size.y * size.z, size.z * size.x}));
+    float smallest = View().DistanceTo(bounds) * setting.quality.smallestDetail;
+    if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
+    return across >= smallest;
+}
+
 void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room) const {
     draw.illumination = room ? Indoors(room->ambient) : setting.outdoors;
     draw.shadowed = setting.shadows && !room && draw.look.blend == Blend::Opaque;

@@ -41,6 +41,11 @@ public:
     /// Fills the draw lists and the shadow view of `plan`.
     void End(FramePlan& plan);
 
+    /// Whether something flat that is drawn apart from the meshes, such as writing on a wall, would show with
+    /// these bounds in the world: in sight, nearer than the fog, and large enough for its distance and for
+    /// the room that holds it, as a mesh of that size would be. Rooms must have been added.
+    bool Shows(const Bounds& bounds) const;
+
     const Viewpoint& View() const { return setting.view; }
     const Quality::Settings& QualitySettings() const { return setting.quality; }
     bool IsIndoors(Vec3 point) const { return RoomAt(rooms, point) != nullptr; }
