@@ -167,6 +167,7 @@ double QuadSeconds(Display& display) {
     device.Show(plan);
     device.Finish();
     std::vector<double> times;
+    times.reserve(kTimedDraws * 4);
     for (int i = 0; i < kTimedDraws * 4; ++i) {
         times.push_back(Timed([&] {
             device.Show(plan);
