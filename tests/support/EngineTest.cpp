@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "backends/bullet/BulletPhysics.h"
 #include "backends/yaml/YamlData.h"
@@ -11,9 +10,6 @@
 namespace hm {
 
 EngineTest::EngineTest() {
-    std::string pattern = std::filesystem::temp_directory_path() / "hollowmere-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    folder = pattern;
     log::SetSink([this](log::Level, std::string_view line) { logLines.emplace_back(line); });
     Restart();
 }
@@ -24,8 +20,6 @@ EngineTest::~EngineTest() {
     if (HasFailure()) {
         for (const std::string& line : logLines) fmt::print("log: {}\n", line);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 void EngineTest::AddData(const std::string& yaml) {
@@ -56,12 +50,6 @@ void EngineTest::Restart() {
     engine.reset();
     engine = std::make_unique<Engine>();
     Provide(MakeBulletPhysics());
-}
-
-SceneObject& EngineTest::Object(std::string_view path) {
-    SceneObject* object = Use<World>().FindObject(path);
-    if (!object) throw std::runtime_error("there is no object " + std::string(path));
-    return *object;
 }
 
 int EngineTest::Logged(std::string_view text) const {

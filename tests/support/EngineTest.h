@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Folders.h"
 #include "platform/scene/World.h"
+#include "support/SceneLookup.h"
 
 namespace hm {
 
 /// A fresh engine with hand-stepped time, a captured log and a temporary folder.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, protected SceneLookup {
 protected:
     EngineTest();
     ~EngineTest() override;
@@ -30,21 +32,12 @@ protected:
     /// Ends the engine and starts another; the folder stays.
     void Restart();
 
-    /// The object at `path` (see `SceneObject::FindChild`), active or not; it must exist.
-    static SceneObject& Object(std::string_view path);
-    /// The component of that object; it must exist.
-    template <class T>
-    static T& Get(std::string_view path) {
-        T* component = Object(path).Get<T>();
-        if (!component) throw std::runtime_error(std::string(path) + " lacks the component");
-        return *component;
-    }
-
     /// How many log lines contain `text`.
     int Logged(std::string_view text) const;
 
     float frameSeconds = 1.0f / 60;
-    std::filesystem::path folder;
+    ScratchFolder scratch;
+    std::filesystem::path folder = scratch.Path();
     std::vector<std::string> logLines;
     std::unique_ptr<Engine> engine;
 };

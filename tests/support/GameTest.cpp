@@ -39,12 +39,6 @@ void GameTest::RunFor(float seconds) {
         game->engine.RunFrame(kFrameSeconds);
 }
 
-SceneObject& GameTest::Object(std::string_view path) {
-    SceneObject* object = Use<World>().FindObject(path);
-    if (!object) throw std::runtime_error("there is no object " + std::string(path));
-    return *object;
-}
-
 const ItemDefinition* GameTest::Item(std::string_view name) {
     return FindAsset<ItemDefinition>(name);
 }

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "platform/scene/World.h"
 #include "platform/store/Disk.h"
+#include "support/SceneLookup.h"
 #include "support/TemporaryFolder.h"
 
 namespace hm {
@@ -16,7 +17,7 @@ namespace hm {
 class ItemDefinition;
 
 /// The real game with its real data, for what a play script cannot reach by its input.
-class GameTest : public testing::Test {
+class GameTest : public testing::Test, protected SceneLookup {
 protected:
     /// What a launch may take instead of this device's file system and the shipped data.
     struct Start {
@@ -31,15 +32,6 @@ protected:
     void SaveAndContinue();
     void RunFor(float seconds);
     std::filesystem::path Profile() const { return folder.Path() / "profile"; }
-
-    /// Active or not; it must exist.
-    static SceneObject& Object(std::string_view path);
-    template <class T>
-    static T& Get(std::string_view path) {
-        T* component = Object(path).Get<T>();
-        if (!component) throw std::runtime_error(std::string(path) + " lacks the component");
-        return *component;
-    }
 
     static const ItemDefinition* Item(std::string_view name);
     /// How many of the item the inventory on the body at `body` holds.

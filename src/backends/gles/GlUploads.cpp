@@ -15,8 +15,8 @@ constexpr int kRowsPerStrip = 64;
 void Attribute(GLuint slot, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(slot);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the interface passes offsets as pointers.
-    glVertexAttribPointer(slot, count, type, type != GL_FLOAT, GLsizei(stride),
-                          reinterpret_cast<void*>(offset));
+    const void* start = reinterpret_cast<void*>(offset);
+    glVertexAttribPointer(slot, count, type, type != GL_FLOAT, GLsizei(stride), start);
 }
 
 template <class Vertex>

@@ -29,6 +29,7 @@ struct Variant {
     int lights = 0;
     bool textured = false, blended = false, shadowed = false, inWorld = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison that the compiler writes.
     auto operator<=>(const Variant&) const = default;
 };
 

@@ -49,7 +49,7 @@ void Advertising::ShowInterstitialAdvertising() {
 void Advertising::SetupInterstitialLoader() {
     interstitial.Setup(
         *this, AdvertisementKind::Interstitial,
-        [this](std::shared_ptr<Advertisement> ad) { HandleInterstitialLoaded(ad); },
+        [this](std::shared_ptr<Advertisement> ad) { HandleInterstitialLoaded(std::move(ad)); },
         [this](const std::string& message) { HandleInterstitialFailedToLoad(message); });
 }
 

@@ -29,7 +29,8 @@ void AdvertisingRewindInstance::ShowRewardedAd() {
 
 void AdvertisingRewindInstance::SetupRewardedLoader() {
     rewarded.Setup(
-        *this, AdvertisementKind::Rewarded, [this](std::shared_ptr<Advertisement> ad) { HandleAdLoaded(ad); },
+        *this, AdvertisementKind::Rewarded,
+        [this](std::shared_ptr<Advertisement> ad) { HandleAdLoaded(std::move(ad)); },
         [this](const std::string& message) { HandleAdFailedToLoad(message); });
 }
 

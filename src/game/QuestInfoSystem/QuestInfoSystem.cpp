@@ -1,5 +1,7 @@
 #include "game/QuestInfoSystem/QuestInfoSystem.h"
 
+#include <algorithm>
+
 #include "game/QuestInfoSystem/QuestInfoTemplate.h"
 #include "game/Save/SaveManager.h"
 #include "platform/audio/AudioSource.h"
@@ -191,7 +193,7 @@ void QuestInfoSystem::BindButton(bool open) {
         *this, [this, open] { open ? CloseQuestInfosPanel() : OpenQuestInfosPanel(); });
 }
 
-void QuestInfoSystem::TurnButton(Sprite picture) {
+void QuestInfoSystem::TurnButton(const Sprite& picture) {
     SceneObject& button = buttonOpenCloseQuestInfosPanel->Object();
     tween::Scale(button, {0, 1, 1}, duration / 2).OnComplete(*this, [this, &button, picture] {
         if (buttonImage) buttonImage->SetSprite(picture);

@@ -51,7 +51,7 @@ private:
     void PulseButton();
     void Slide(bool open);
     void BindButton(bool open);
-    void TurnButton(Sprite picture);
+    void TurnButton(const Sprite& picture);
 
     Ref<SceneObject> questInfosParent;
     Template questInfoTemplate;

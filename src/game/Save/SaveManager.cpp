@@ -105,7 +105,8 @@ void SaveManager::AddPrefab(SceneObject& object, std::vector<Ref<SavedScript>> s
     const auto* saver = object.Get<PrefabSaver>();
     if (!saver) return;
     SpawnedPrefabObject* record = RecordOf(saver->PrefabID());
-    if (!record) record = &spawnedPrefabObject.emplace_back(saver->PrefabID());
+    if (!record)
+        record = &spawnedPrefabObject.emplace_back(SpawnedPrefabObject{.prefabID = saver->PrefabID()});
     record->AddNewObject(object, std::move(savedScripts));
 }
 
@@ -227,7 +228,7 @@ Routine SaveManager::StartLoad() {
     log::Info("End Load");
 }
 
-Routine SaveManager::Walk(SaveList list, Step step, SaveSettings settings) {
+Routine SaveManager::Walk(SaveList list, Step step, const SaveSettings& settings) {
     return lists[static_cast<size_t>(list)].Walk(
         [step, settings](IBaseSaver& saver) { (saver.*step)(SaveDataFileName, settings); });
 }

@@ -77,7 +77,7 @@ private:
     void Load();
     Routine StartSave();
     Routine StartLoad();
-    Routine Walk(SaveList list, Step step, SaveSettings settings);
+    Routine Walk(SaveList list, Step step, const SaveSettings& settings);
     Routine WalkScene(Step step, SaveSettings settings);
     Routine SaveSpawned(SaveSettings settings);
     Routine LoadSpawned(bool withScripts, SaveSettings settings);

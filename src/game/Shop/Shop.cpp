@@ -107,7 +107,7 @@ void Shop::FailedPurchase() {
         // A second refusal starts again from the text's own colour and size.
         tween::Rewind(*textBalance);
         tween::Rewind(textBalance->Object());
-        tween::Tint(*textBalance, Color(1, 0, 0, 1), kFlashSeconds).Loops(2, LoopMode::BackAndForth);
+        tween::Tint(*textBalance, Color{1, 0, 0, 1}, kFlashSeconds).Loops(2, LoopMode::BackAndForth);
         tween::Scale(textBalance->Object(), Vec3(kFlashScale), kFlashSeconds)
             .Loops(2, LoopMode::BackAndForth);
     }

@@ -14,7 +14,7 @@ bool IsSignedIn() {
     return services && services->IsSignedIn();
 }
 
-bool Report(const std::string& id, double percent, log::Level level, std::string prefix) {
+bool Report(const std::string& id, double percent, log::Level level, const std::string& prefix) {
     // Shared, because the answer as a rule comes after this call has returned.
     const auto confirmed = std::make_shared<bool>(false);
     Provided<GameServices>()->ReportProgress(id, percent, [=](const std::string& error) {

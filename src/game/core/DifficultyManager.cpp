@@ -1,5 +1,7 @@
 #include "game/core/DifficultyManager.h"
 
+#include <algorithm>
+
 #include "platform/behaviour/TreeVariables.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"

@@ -18,7 +18,7 @@ void MyInteract::Describe(Type<MyInteract>& type) {
 HM_COMPONENT(MyInteract);
 
 std::string MyInteract::AbilityMessageText() const {
-    const std::string format = DetectObjectAbility::AbilityMessageText();
+    std::string format = DetectObjectAbility::AbilityMessageText();
     if (!m_Interactable) return format;
     const std::string prompt[] = {m_Interactable->AbilityMessage()};
     return Localisation::Fill(format, prompt);

@@ -6,7 +6,7 @@
 namespace hm {
 
 class AudioClip;
-class AudioSnapshot;
+struct AudioSnapshot;
 class AudioSource;
 class PlayerInput;
 class Slider;

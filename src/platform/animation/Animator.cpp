@@ -61,11 +61,6 @@ void Animator::SetFloat(std::string_view parameter, float value) {
     if (const int index = graph ? graph->FindParameter(parameter) : -1; index >= 0) values[index] = value;
 }
 
-float Animator::GetFloat(std::string_view parameter) const {
-    const int index = graph ? graph->FindParameter(parameter) : -1;
-    return index < 0 ? 0 : values[index];
-}
-
 void Animator::OnCreate() {
     for (size_t i = 0; i < channels.size(); ++i) {
         const SceneObject* object = channels[i].object;

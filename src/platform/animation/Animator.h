@@ -27,8 +27,6 @@ public:
     void SetBool(std::string_view parameter, bool on) { SetFloat(parameter, on ? 1 : 0); }
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
-    float GetFloat(std::string_view parameter) const;
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
 
     void OnCreate() override;
     void OnEnable() override;

@@ -70,7 +70,7 @@ int Audio::TimesPlayed(const AudioClip& clip) const {
 
 Audio::Voice& Audio::Start(const AudioClip& clip) {
     const int take = clips[&clip].timesPlayed++ % clip.Recipe().takes;
-    return voices.emplace_back(++lastVoiceId, &clip, take);
+    return voices.emplace_back(Voice{.id = ++lastVoiceId, .clip = &clip, .take = take});
 }
 
 const Audio::Voice* Audio::ClipVoiceOf(const AudioSource& source) const {

@@ -35,7 +35,6 @@ public:
     void SetPitch(float value);
     bool Loops() const { return loop; }
     void SetLoop(bool on) { loop = on; }
-    bool IsMuted() const { return muted; }
     void SetMuted(bool on) { muted = on; }
     void SetIgnoresPause(bool on) { ignoresPause = on; }
 

@@ -46,7 +46,8 @@ void Mixer::Submit(std::span<const MixerVoice> wanted) {
 
 void Mixer::Start(const MixerVoice& voice) {
     const auto last = static_cast<double>(voice.samples->size() - 1);
-    Playing& playing = voices.emplace_back(voice, std::clamp<double>(voice.seconds * kSampleRate, 0, last));
+    Playing& playing = voices.emplace_back(
+        Playing{.voice = voice, .cursor = std::clamp<double>(voice.seconds * kSampleRate, 0, last)});
     // A clip starts at rest and must keep its attack; anywhere else the voice fades in.
     if (playing.cursor == 0 && !voice.loop) {
         playing.left = voice.left;

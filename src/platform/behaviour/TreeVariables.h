@@ -35,8 +35,8 @@ public:
     }
 
     /// The variable's place, which never moves; `initial` goes there if it is new.
-    TreeValue& Declare(const std::string& name, TreeValue initial) {
-        return values.try_emplace(name, std::move(initial)).first->second;
+    TreeValue& Declare(const std::string& name, const TreeValue& initial) {
+        return values.try_emplace(name, initial).first->second;
     }
 
 private:

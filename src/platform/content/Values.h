@@ -36,7 +36,8 @@ void ReadValue(Reader& reader, const Node& node, E& value) {
 
 template <class T>
 void ReadValue(Reader& reader, const Node& node, std::optional<T>& value) {
-    ReadValue(reader, node, value.emplace());
+    value = T{};
+    ReadValue(reader, node, *value);
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "platform/geometry/Arrangement.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 

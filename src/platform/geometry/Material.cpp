@@ -94,10 +94,6 @@ void Material::SetEmitting(bool on) const {
     if (properties) properties->emitting = on;
 }
 
-float Material::Bending() const {
-    return Read().bending;
-}
-
 void Material::SetBending(float bending) const {
     if (properties) properties->bending = bending;
 }

@@ -35,7 +35,6 @@ public:
     void SetEmitting(bool on) const;
 
     /// "_MBDefaultBending": from 0 in calm air to 10 in a gust.
-    float Bending() const;
     void SetBending(float bending) const;
 
     Vec2 TextureOffset() const;

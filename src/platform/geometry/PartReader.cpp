@@ -1,5 +1,7 @@
 #include "platform/geometry/PartReader.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "platform/geometry/Arrangement.h"

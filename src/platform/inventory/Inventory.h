@@ -26,7 +26,6 @@ public:
     int Id() const { return id; }
     bool Accepts(const ItemDefinition* item) const;
 
-    std::span<ItemCollection> Collections() { return collections; }
     ItemCollection& MainCollection() { return collections.front(); }
     /// Null when there is none of that name.
     ItemCollection* Collection(std::string_view name);

@@ -13,8 +13,7 @@ void RigidBody::Describe(Type<RigidBody>& type) {
         .Field("stopsBodies", &RigidBody::stopsBodies)
         .Field("drag", &RigidBody::drag, NotNegative)
         .Field("spinDrag", &RigidBody::spinDrag, NotNegative)
-        .Operation("SetKinematic", &RigidBody::SetKinematic)
-        .Operation("AddImpulse", &RigidBody::AddImpulse);
+        .Operation("SetKinematic", &RigidBody::SetKinematic);
 }
 HM_COMPONENT(RigidBody);
 
@@ -29,12 +28,6 @@ void RigidBody::SetKinematic(bool on) {
 void RigidBody::SetVelocity(Vec3 velocity) {
     if (kinematic) return;
     motion.velocity = velocity;
-    pushed = true;
-}
-
-void RigidBody::SetSpin(Vec3 spin) {
-    if (kinematic) return;
-    motion.spin = radians(spin);
     pushed = true;
 }
 

@@ -21,8 +21,6 @@ public:
     Vec3 Velocity() const { return motion.velocity; }
     /// These three do nothing to a kinematic body.
     void SetVelocity(Vec3 velocity);
-    /// In degrees a second about the world's axes.
-    void SetSpin(Vec3 spin);
     /// In newton seconds.
     void AddImpulse(Vec3 impulse) { SetVelocity(Velocity() + impulse / mass); }
 

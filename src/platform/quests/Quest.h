@@ -20,7 +20,6 @@ public:
     void SetState(QuestState newState);
     /// Active, and not waiting for a saved state to be applied.
     bool IsRunning() const;
-    bool HasEnded() const { return state != QuestState::WaitingToStart && state != QuestState::Active; }
 
     /// The terms of its active nodes, or the quest's own when they have none.
     std::vector<std::string> Content(QuestContentCategory category) const;

@@ -60,10 +60,4 @@ Mat4 Camera::ForegroundToClip() const {
     return WorldToClip(kForegroundNear, kForegroundFar);
 }
 
-std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
-    const Vec4 clip = WorldToClip(nearClip, farClip) * Vec4(point, 1);
-    if (clip.w <= 0) return std::nullopt;
-    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Use<Screen>().Size();
-}
-
 }  // namespace hm

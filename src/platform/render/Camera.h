@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/render/Atmosphere.h"
 #include "platform/render/plan/Viewpoint.h"
 #include "platform/scene/Layer.h"
@@ -24,8 +22,6 @@ public:
 
     Viewpoint View() const;
     Mat4 ForegroundToClip() const;
-    /// In pixels from the bottom left corner; nothing for a point behind the camera.
-    std::optional<Vec2> WorldToScreen(Vec3 point) const;
 
     float fieldOfView = 60;  ///< From top to bottom, in degrees.
     float nearClip = 0.08f, farClip = 450;

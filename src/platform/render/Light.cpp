@@ -31,8 +31,7 @@ void Light::Describe(Type<Light>& type) {
         .Field("range", &Light::range, Positive)
         .Field("shadows", &Light::shadows)
         .Field("flicker", &Light::flicker, NotNegative)
-        .Field("halo", &Light::halo, NotNegative)
-        .Operation("SetIntensity", &Light::SetIntensity);
+        .Field("halo", &Light::halo, NotNegative);
 }
 
 void Light::OnEnable() {

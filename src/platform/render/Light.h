@@ -22,7 +22,6 @@ public:
     void OnDisable() override;
     void Submit(FramePlanner& planner) override;
 
-    void SetIntensity(float value) { intensity = value; }
     Tween TweenIntensity(float to, float seconds);
 
     Kind kind = Kind::Point;  ///< Read when the light is enabled.

@@ -1,5 +1,7 @@
 #include "platform/render/MeshCombiner.h"
 
+#include <algorithm>
+
 #include "platform/geometry/Model.h"
 #include "platform/render/IndoorVolume.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,6 +62,7 @@ void MeshCombiner::BuildChunks() {
         std::ranges::copy(root->GetAllInChildren<IndoorVolume>(), std::back_inserter(volumes));
     }
     std::vector<const Room*> rooms;
+    rooms.reserve(volumes.size());
     for (IndoorVolume* volume : volumes) rooms.push_back(&volume->Space());
 
     ChunkSorter sorter(std::move(rooms));

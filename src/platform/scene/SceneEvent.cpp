@@ -37,7 +37,7 @@ BoundCall BindSwitch(const CallSource& source, Ref<Target> target, void (Target:
     };
 }
 
-BoundCall BindOperation(const CallSource& source, Ref<Component> target, const Operation& operation) {
+BoundCall BindOperation(const CallSource& source, const Ref<Component>& target, const Operation& operation) {
     if (!source.argument) {
         if (operation.argumentCount > 0 && *operation.signature != source.eventSignature) {
             return source.Refuse("needs an argument that this event does not pass");

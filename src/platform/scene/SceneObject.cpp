@@ -43,8 +43,8 @@ void SceneObject::RefreshActive() {
     SpreadActive(changed);
     if (changed.empty()) return;
     if (active) {
-        std::ranges::stable_partition(changed,
-                                      [](const Component* each) { return each->componentType->goesFirst; });
+        std::stable_partition(changed.begin(), changed.end(),
+                              [](const Component* each) { return each->componentType->goesFirst; });
         for (Component* component : changed) component->CreateIfDue();
     }
     for (Component* component : changed) component->Refresh();

@@ -1,5 +1,7 @@
 #include "platform/services/AchievementsView.h"
 
+#include <algorithm>
+
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
 #include "platform/services/AchievementCard.h"

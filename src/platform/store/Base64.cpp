@@ -11,8 +11,8 @@ constexpr std::uint8_t kNoDigit = 0xff;
 constexpr auto kDigits = [] {
     std::array<std::uint8_t, 256> digits{};
     digits.fill(kNoDigit);
-    for (std::uint8_t digit = 0; digit < kAlphabet.size(); ++digit) {
-        digits[static_cast<std::uint8_t>(kAlphabet[digit])] = digit;
+    for (std::size_t digit = 0; digit < kAlphabet.size(); ++digit) {
+        digits[static_cast<std::uint8_t>(kAlphabet[digit])] = static_cast<std::uint8_t>(digit);
     }
     return digits;
 }();

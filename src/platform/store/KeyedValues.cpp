@@ -32,9 +32,10 @@ struct Comparison {
             return true;
         }
         if (const auto* first = before.As<StoredRecord>()) {
-            for (const auto& [name, value] : *first) Compare(path + "." + name, &value, after.Field(name));
+            for (const auto& [name, value] : *first)
+                Compare(fmt::format("{}.{}", path, name), &value, after.Field(name));
             for (const auto& [name, value] : *after.As<StoredRecord>()) {
-                if (!before.Field(name)) Compare(path + "." + name, nullptr, &value);
+                if (!before.Field(name)) Compare(fmt::format("{}.{}", path, name), nullptr, &value);
             }
             return true;
         }

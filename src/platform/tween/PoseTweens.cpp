@@ -145,10 +145,6 @@ Tween LocalMove(SceneObject& object, Vec3 to, float seconds) {
                     seconds);
 }
 
-Tween MoveAxis(SceneObject& object, int axis, float to, float seconds) {
-    return Coordinate(object, &SceneObject::Position, &SceneObject::SetPosition, axis, to, seconds);
-}
-
 Tween LocalMoveAxis(SceneObject& object, int axis, float to, float seconds) {
     return Coordinate(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, axis, to, seconds);
 }

@@ -15,7 +15,6 @@ inline constexpr std::string_view kRotation = "rotation";
 Tween Move(SceneObject& object, Vec3 to, float seconds);
 Tween LocalMove(SceneObject& object, Vec3 to, float seconds);
 /// Moves one coordinate (0, 1, 2 for x, y, z) and leaves the others alone.
-Tween MoveAxis(SceneObject& object, int axis, float to, float seconds);
 Tween LocalMoveAxis(SceneObject& object, int axis, float to, float seconds);
 
 enum class Turn {

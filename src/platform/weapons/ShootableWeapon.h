@@ -21,7 +21,6 @@ public:
 
     /// Does nothing when it is busy or full, or when its user has no rounds. An empty one reloads by itself.
     void Reload();
-    bool IsReloading() const { return reloading; }
 
     bool CanAim() const;
     void SetAiming(bool on) { aiming = on; }

@@ -29,8 +29,6 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("onSubmit", &InputField::onSubmit)
         .Operation("SetValue", &InputField::SetValue)
         .Operation("Append", &InputField::Append)
-        .Operation("Erase", &InputField::Erase)
-        .Operation("BeginEditing", &InputField::BeginEditing)
         .Operation("EndEditing", &InputField::EndEditing);
 }
 HM_COMPONENT(InputField);

@@ -7,7 +7,7 @@ namespace hm {
 
 class Text;
 
-/// One line of text. A tap begins editing with the keyboard; buttons can also `Append` and `Erase`.
+/// One line of text. A tap begins editing with the keyboard; buttons can also `Append`.
 class InputField final : public Pressable {
 public:
     static void Describe(Type<InputField>& type);
@@ -16,8 +16,6 @@ public:
     /// Leaves out what the field does not allow, and raises the event only on a change.
     void SetValue(const std::string& text);
     void Append(const std::string& text) { SetValue(value + text); }
-    /// Removes the last letter.
-    void Erase();
     void BeginEditing();
     void EndEditing();
 
@@ -28,6 +26,8 @@ public:
 
 private:
     void OnTap() override { BeginEditing(); }
+    /// Removes the last letter.
+    void Erase();
     void ShowValue() const;
 
     std::string value;

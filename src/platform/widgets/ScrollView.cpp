@@ -19,10 +19,7 @@ constexpr float kRestingSpeed = 10;
 }  // namespace
 
 void ScrollView::Describe(Type<ScrollView>& type) {
-    type.Base<Control>()
-        .Field("content", &ScrollView::content)
-        .Field("barColor", &ScrollView::barColor)
-        .Operation("ScrollToTop", &ScrollView::ScrollToTop);
+    type.Base<Control>().Field("content", &ScrollView::content).Field("barColor", &ScrollView::barColor);
 }
 HM_COMPONENT(ScrollView);
 

@@ -9,8 +9,6 @@ class ScrollView final : public Control {
 public:
     static void Describe(Type<ScrollView>& type);
 
-    void ScrollToTop() { offset = velocity = 0; }
-
     void OnFrame() override;
     void Adjust(Placement& placement) override { placement.ClipToRect(); }
     bool ArrangeChildren(const Placement& placement) override;

@@ -76,8 +76,9 @@ std::vector<Edit> TakenReferences(const fs::path& data) {
     std::vector<Edit> edits;
     for (const auto& [file, before, after] : kReferences) {
         const std::vector<std::string> lines = LinesOf(data / file);
-        const auto line = std::ranges::find_if(
-            lines, [&](const std::string& text) { return text.find(before) != std::string::npos; });
+        const auto line = std::ranges::find_if(lines, [taken = before](const std::string& text) {
+            return text.find(taken) != std::string::npos;
+        });
         if (line == lines.end()) throw std::runtime_error(std::string("no line holds ") + before);
         std::string changed = *line;
         changed.replace(changed.find(before), std::string_view(before).size(), after);

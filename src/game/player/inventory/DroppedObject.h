@@ -24,7 +24,7 @@ public:
 
 private:
     Ref<SceneObject> flareObject;  ///< Its glow.
-    Ref<RigidBody> _Rigidbody;
+    Ref<RigidBody> _Rigidbody;  // NOLINT(bugprone-reserved-identifier): the name the other components know.
     bool madeKinematic = false;
     std::vector<Ref<Collider>> colliders;
 };

@@ -27,12 +27,10 @@ public:
     void SetCharacter(SceneObject* newCharacter);
     bool HasAttached() const { return hasAttached; }
     /// Its y is the height of the eyes above the feet.
-    Vec3 AnchorOffset() const { return anchorOffset; }
     void SetAnchorOffset(Vec3 offset) { anchorOffset = offset; }
     Perspective CurrentPerspective() const { return perspective; }
     void SetPerspective(Perspective value) { perspective = value; }
     /// How fast the first-person view sways: 0.1 is calm breathing, 5 a tremor.
-    float ShakeSpeed() const { return shakeSpeed; }
     void SetShakeSpeed(float speed) { shakeSpeed = speed; }
 
     void OnEnable() override;

@@ -56,11 +56,6 @@ public:
     const PhysicsQuery& Obstacles() const { return motor.obstacles; }
 
     std::span<const Ref<Ability>> Abilities() const { return abilities; }
-    /// The first of that type, or null.
-    template <class T>
-    T* GetAbility() const {
-        return Object().Get<T>();
-    }
     /// True also if the character first walks to one of the ability's locations.
     bool TryStartAbility(Ability& ability);
     bool TryStopAbility(Ability& ability, bool force = false);

@@ -9,7 +9,6 @@ class CharacterLocomotion;
 /// Marks a body as the player's, and drives its locomotion and abilities from the game's buttons and axes.
 class PlayerInput final : public Component {
 public:
-    float LookSensitivityMultiplier() const { return lookSensitivity; }
     void SetLookSensitivityMultiplier(float value) { lookSensitivity = value; }
 
     void OnCreate() override;

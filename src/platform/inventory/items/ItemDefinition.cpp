@@ -1,5 +1,7 @@
 #include "platform/inventory/items/ItemDefinition.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "platform/content/Variant.h"

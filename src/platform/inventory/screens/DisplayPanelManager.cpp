@@ -16,8 +16,7 @@ HM_COMPONENT(DisplayPanelManager);
 void DisplayPanelManager::Describe(Type<DisplayPanelManager>& type) {
     type.Field("inventoryPanel", &DisplayPanelManager::inventoryPanel)
         .Field("otherPanels", &DisplayPanelManager::otherPanels)
-        .Operation("OpenInventory", &DisplayPanelManager::OpenInventory)
-        .Operation("CloseAll", &DisplayPanelManager::CloseAll);
+        .Operation("OpenInventory", &DisplayPanelManager::OpenInventory);
 }
 
 void DisplayPanelManager::OnRead(Reader& reader, const Node& node) {

@@ -13,7 +13,6 @@ class TouchButtonSprites final : public Component {
 public:
     static void Describe(Type<TouchButtonSprites>& type);
 
-    const Sprite& NeutralSprite() const { return neutral; }
     void SetNeutralSprite(Sprite sprite) { neutral = std::move(sprite); }
 
     void OnCreate() override;
