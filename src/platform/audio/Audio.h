@@ -51,6 +51,7 @@ public:
     /// Glides to the snapshot's mix in real time. A missing snapshot is skipped.
     void BlendTo(const AudioSnapshot* snapshot, float seconds);
     /// The snapshot last blended to; null before the first.
+    const AudioSnapshot* Snapshot() const { return target; }
 
     /// How often the clip has been started so far.
     int TimesPlayed(const AudioClip& clip) const;
