@@ -39,9 +39,14 @@ void SnowmenEnableDisable::ToggleChange(bool value) {
     Provided<Store>()->Defaults().Save(kKey, value);
 }
 
+void SnowmenEnableDisableListener::OnStart() {
+    leaving = !Provided<Store>()->Defaults().LoadOr(kKey, true);
+    if (leaving) Start(Obey());
+}
+
 Routine SnowmenEnableDisableListener::Obey() {
     co_await Seconds(kListenerDelay);
-    if (!Provided<Store>()->Defaults().LoadOr(kKey, true)) Object().SetActive(false);
+    Object().SetActive(false);
 }
 
 }  // namespace hm

@@ -24,13 +24,20 @@ private:
     Color colorFalse;
 };
 
-/// Deactivates its object a second into the scene if the snowmen are switched off.
+/// Deactivates its object a second into the scene if the snowmen are switched off. The switch is read when
+/// the scene starts, so that a snowman on its way out is known to be leaving from the first frame.
 class SnowmenEnableDisableListener final : public Component {
 public:
-    void OnStart() override { Start(Obey()); }
+    void OnStart() override;
+
+    /// Whether the switch takes this object out of the scene: a save made in its last second must not keep
+    /// it.
+    bool IsLeaving() const { return leaving; }
 
 private:
     Routine Obey();
+
+    bool leaving = false;
 };
 
 }  // namespace hm
