@@ -17,6 +17,7 @@ public:
     void SetDestination(Vec3 point);
     void Stop();
     bool IsStopped() const { return !destination; }
+    std::optional<Vec3> Destination() const { return destination; }
     /// It has come as near to its destination as it can: the way has ended, or has long been blocked.
     bool HasEndedItsWay() const;
     /// Whether `point` is that near along the ground, and on the same floor.
