@@ -8,13 +8,14 @@ namespace {
 
 using SnowmenLoad = GameTest;
 
-// The snowmen leave a second into the scene; a save made straight after a continue falls within that second.
-TEST_F(SnowmenLoad, SwitchedOffSnowmenAreNotSavedStraightAfterAContinue) {
+// Switched off, no snowman stands where the scene puts it once a load is done, in the player's way, nor is it
+// kept by a save made straight after the load.
+TEST_F(SnowmenLoad, SwitchedOffSnowmenAreGoneAsSoonAsAContinueIsLoaded) {
     Provided<Store>()->Defaults().Save("SnowmenEnableDisable", false);
     Enter();
-    RunFor(2);
     ASSERT_FALSE(Object("Sentry").IsActive());
     SaveAndContinue();
+    EXPECT_FALSE(Object("Snowman 5").IsActive());
     SaveManager::Instance()->Save();
     RunFor(2);
     const KeyedValues run = Provided<Store>()->Read(SaveManager::SaveDataFileName).values;

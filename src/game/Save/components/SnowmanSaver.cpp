@@ -1,7 +1,6 @@
 #include "game/Save/components/SnowmanSaver.h"
 
 #include "game/enemies/snowman/SnowmanAI.h"
-#include "game/enemies/snowman/SnowmenEnableDisable.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/health/AttributeManager.h"
 #include "platform/character/health/Health.h"
@@ -21,10 +20,6 @@ void SnowmanSaver::OnCreate() {
 }
 
 void SnowmanSaver::OnSave(const std::string&, const SaveSettings& settings) {
-    // A snowman that the switch takes out of the game is saved neither in its last second nor after it.
-    if (const auto* listener = Object().Get<SnowmenEnableDisableListener>();
-        listener && listener->IsLeaving())
-        return;
     settings.Save(uniqueKey + "Position", Object().Position());
     settings.Save(uniqueKey + "Rotation", Object().Rotation());
     if (const auto destination = pathAgent ? pathAgent->Destination() : std::nullopt)

@@ -11,7 +11,6 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kKey = "SnowmenEnableDisable";
-constexpr float kListenerDelay = 1;
 
 }  // namespace
 
@@ -40,13 +39,7 @@ void SnowmenEnableDisable::ToggleChange(bool value) {
 }
 
 void SnowmenEnableDisableListener::OnStart() {
-    leaving = !Provided<Store>()->Defaults().LoadOr(kKey, true);
-    if (leaving) Start(Obey());
-}
-
-Routine SnowmenEnableDisableListener::Obey() {
-    co_await Seconds(kListenerDelay);
-    Object().SetActive(false);
+    if (!Provided<Store>()->Defaults().LoadOr(kKey, true)) Object().SetActive(false);
 }
 
 }  // namespace hm

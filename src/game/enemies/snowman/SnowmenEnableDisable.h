@@ -24,20 +24,12 @@ private:
     Color colorFalse;
 };
 
-/// Deactivates its object a second into the scene if the snowmen are switched off. The switch is read when
-/// the scene starts, so that a snowman on its way out is known to be leaving from the first frame.
+/// Deactivates its object as the scene starts if the snowmen are switched off. Not a second later: after a
+/// load a snowman would stand in that second where the scene puts it, in the way of whoever was saved there,
+/// and a save straight after the load would keep it.
 class SnowmenEnableDisableListener final : public Component {
 public:
     void OnStart() override;
-
-    /// Whether the switch takes this object out of the scene: a save made in its last second must not keep
-    /// it.
-    bool IsLeaving() const { return leaving; }
-
-private:
-    Routine Obey();
-
-    bool leaving = false;
 };
 
 }  // namespace hm
