@@ -34,6 +34,14 @@ void GameTest::SaveAndContinue() {
     Enter();
 }
 
+void GameTest::SaveToMenuAndContinue() {
+    SaveManager::Instance()->Save();
+    FinishPass();
+    ASSERT_TRUE(Scenes::LoadNow("Menu"));
+    RunFor(0.3f);
+    Enter();
+}
+
 void GameTest::RunFor(float seconds) {
     for (long frame = std::lround(seconds / kFrameSeconds); frame > 0; --frame)
         game->engine.RunFrame(kFrameSeconds);

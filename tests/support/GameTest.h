@@ -30,6 +30,8 @@ protected:
     /// Loads the game scene and waits until it can be played: a new run, or the saved one.
     void Enter();
     void SaveAndContinue();
+    /// The same by way of the menu, without ending the game.
+    void SaveToMenuAndContinue();
     void RunFor(float seconds);
     std::filesystem::path Profile() const { return folder.Path() / "profile"; }
 

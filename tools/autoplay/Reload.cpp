@@ -1,7 +1,9 @@
 #include "autoplay/Reload.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <span>
 
 #include "autoplay/Errands.h"
 #include "autoplay/Words.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr double kTolerance = 0.05;
 
 /// A place in the save whose path contains one of these may differ.
-constexpr std::string_view kPassing[] = {
+constexpr std::array<std::string_view, 5> kPassing = {
     // Timers.
     "timer",
     "Timer",
@@ -25,6 +27,10 @@ constexpr std::string_view kPassing[] = {
     ".instanceID",
     ".obj",
 };
+/// The first of them are timers.
+constexpr size_t kTimers = 3;
+/// Long enough for a timer that was about to run out to have done so.
+constexpr float kTimerGrace = 1;
 
 /// A body this slow has come to rest, in metres a second.
 constexpr float kAtRest = 0.05f;
@@ -36,6 +42,19 @@ constexpr float kLongestFall = 3;
 bool IsSomethingFalling() {
     return std::ranges::any_of(FindAll<RigidBody>(), [](const RigidBody* body) {
         return !body->IsKinematic() && body->Object().IsActive() && length(body->Velocity()) > kAtRest;
+    });
+}
+
+/// Whether a timer that counts down between the two saves would run out before a third: what it ends (a piece
+/// of wood burnt, an item used up) would then fall between the save before the load and the one after it.
+bool IsTimerRunningOut(const KeyedValues& first, const KeyedValues& second) {
+    return std::ranges::any_of(Differences(first, second, 0), [](const ValueDifference& difference) {
+        const auto* from = difference.before ? difference.before->As<double>() : nullptr;
+        const auto* to = difference.after ? difference.after->As<double>() : nullptr;
+        const bool isTimer = std::ranges::any_of(
+            std::span(kPassing).first(kTimers),
+            [&](std::string_view part) { return difference.path.find(part) != std::string::npos; });
+        return isTimer && from && to && *to >= 0 && *to < *from && *to < 2 * (*from - *to);
     });
 }
 
@@ -134,8 +153,13 @@ bool MayReloadBefore(const Line& step) {
 
 void Reload(Player& player) {
     player.WaitUntil([] { return !IsSomethingFalling(); }, kLongestFall);
-    const KeyedValues first = SaveRun(player);
-    const KeyedValues before = SaveRun(player);
+    KeyedValues first = SaveRun(player);
+    KeyedValues before = SaveRun(player);
+    if (IsTimerRunningOut(first, before)) {
+        player.Wait(kTimerGrace);
+        first = SaveRun(player);
+        before = SaveRun(player);
+    }
     const std::set<std::string> moving = Moving(first, before);
     GoToMenu(player);
     ContinueRun(player);

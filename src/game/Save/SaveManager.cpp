@@ -68,8 +68,12 @@ bool SaveManager::SaveExists() {
 }
 
 void SaveManager::Join(SaveList list, Ref<IBaseSaver> saver) {
-    if (list != SaveList::None && Instance())
-        Instance()->lists[static_cast<size_t>(list)].Add(std::move(saver));
+    SaveManager* manager = Instance();
+    if (list == SaveList::None || !manager) return;
+    const auto index = static_cast<size_t>(list);
+    if (manager->loading && manager->loaded[index] && saver)
+        saver->OnLoad(SaveDataFileName, *manager->loading);
+    manager->lists[index].Add(std::move(saver));
 }
 
 void SaveManager::Leave(SaveList list, const IBaseSaver& saver) {
@@ -203,6 +207,7 @@ Routine SaveManager::StartLoad() {
         co_return;
     }
     const SaveSettings settings(std::move(reading.values));
+    loading = settings;
     for (int frame = 0; frame < 2; ++frame) co_await NextFrame();
 
     co_await WalkScene(&IBaseSaver::OnLoad, settings);
@@ -220,6 +225,7 @@ Routine SaveManager::StartLoad() {
     co_await LateSavers(settings);
     co_await RealSeconds(kClosingSeconds);
 
+    loading.reset();
     HidePanel();
     Time::Release(*this);
     state = State::Idle;
@@ -228,9 +234,11 @@ Routine SaveManager::StartLoad() {
     log::Info("End Load");
 }
 
-Routine SaveManager::Walk(SaveList list, Step step, const SaveSettings& settings) {
-    return lists[static_cast<size_t>(list)].Walk(
+Routine SaveManager::Walk(SaveList list, Step step, SaveSettings settings) {
+    Routine walk = lists[static_cast<size_t>(list)].Walk(
         [step, settings](IBaseSaver& saver) { (saver.*step)(SaveDataFileName, settings); });
+    co_await walk;
+    if (loading) loaded[static_cast<size_t>(list)] = true;
 }
 
 Routine SaveManager::WalkScene(Step step, SaveSettings settings) {

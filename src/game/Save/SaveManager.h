@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/Save/SaverList.h"
 #include "game/Save/SpawnedPrefabObject.h"
@@ -77,7 +78,7 @@ private:
     void Load();
     Routine StartSave();
     Routine StartLoad();
-    Routine Walk(SaveList list, Step step, const SaveSettings& settings);
+    Routine Walk(SaveList list, Step step, SaveSettings settings);
     Routine WalkScene(Step step, SaveSettings settings);
     Routine SaveSpawned(SaveSettings settings);
     Routine LoadSpawned(bool withScripts, SaveSettings settings);
@@ -95,6 +96,10 @@ private:
 
     std::vector<StartPrefab> m_StartPrefabsInScene;
     std::array<SaverList, static_cast<size_t>(SaveList::None)> lists;
+    /// While a load runs: its values, and the lists it has walked. A saver that joins one of those late,
+    /// because a later saver switched its object on, is loaded as it joins.
+    std::optional<SaveSettings> loading;
+    std::array<bool, static_cast<size_t>(SaveList::None)> loaded{};
     std::vector<SpawnedPrefabObject> spawnedPrefabObject;
     std::vector<Watch> forbidders;
     int disableSaveButtonCount = 0;

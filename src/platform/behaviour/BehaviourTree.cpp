@@ -108,6 +108,15 @@ void BehaviourTree::OnFrame() {
     if (std::exchange(interruptDue, false)) root->Interrupt();
 }
 
+void BehaviourTree::Restart() {
+    if (!root) return;
+    if (ticking) {
+        interruptDue = true;
+    } else {
+        root->Interrupt();
+    }
+}
+
 void BehaviourTree::OnDisable() {
     interruptDue = ticking;
     if (root && !ticking) root->Interrupt();

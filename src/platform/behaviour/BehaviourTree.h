@@ -17,6 +17,9 @@ public:
     TreeVariables& Variables() { return variables; }
     /// Lets a scene event tell the tree something.
     void RaiseFlag(const std::string& name) { variables.Set(name, true); }
+    /// Ends whatever runs, so that the next tick begins at the root: for an object that has been put
+    /// elsewhere.
+    void Restart();
 
     void OnStart() override;
     void OnFrame() override;

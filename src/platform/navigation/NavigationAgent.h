@@ -16,6 +16,7 @@ public:
     /// Cheap to call in every frame: the way is found anew only when the destination has moved.
     void SetDestination(Vec3 point);
     void Stop();
+    std::optional<Vec3> Destination() const { return destination; }
     /// It has come as near to its destination as it can: the way has ended, or has long been blocked.
     bool HasEndedItsWay() const;
     /// Whether `point` is that near along the ground, and on the same floor.

@@ -30,6 +30,7 @@ public:
             .Field("list", &TracedSaver::list)
             .Field("lateFrames", &TracedSaver::lateFrames);
         OnceEvent::AddFields(type, "onVisit", "onVisitOnce", &TracedSaver::onVisit);
+        type.Field("onLoaded", &TracedSaver::onLoaded);
     }
 
     void OnSave(const std::string& fileName, const SaveSettings& settings) override {
@@ -42,6 +43,7 @@ public:
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override {
         Note(uniqueKey);
         BaseSaver::OnLoad(fileName, settings);
+        onLoaded.Fire();
     }
 
     int value = 0;
@@ -60,6 +62,7 @@ private:
     SaveList list = SaveList::General;
     int lateFrames = 0;
     OnceEvent onVisit;
+    SceneEvent onLoaded;
 };
 HM_COMPONENT(TracedSaver);
 
@@ -153,6 +156,19 @@ TEST_F(SaveManagerTest, SaversAreSpreadOverFramesAndMayComeAndGoMeanwhile) {
         return Get<TracedSaver>(name).frame - Get<TracedSaver>("s0").frame;
     };
     EXPECT_THAT((std::array{frameOf("s1"), frameOf("s10"), frameOf("s11")}), ElementsAre(1, 1, 2));
+}
+
+// A saver of an earlier list whose object a later saver switches on during the load is still loaded.
+TEST_F(SaveManagerTest, ASaverSwitchedOnByALaterOneDuringTheLoadIsLoaded) {
+    const std::string town =
+        Town(Saver("lamp", "onLoaded: [[door, SetActive, true]]") +
+             "  - {name: door, active: false, TracedSaver: {uniqueKey: door, list: Doors}}\n");
+    LoadScene(town);
+    Object("door").SetActive(true);
+    Get<TracedSaver>("door").value = 7;
+    SaveAndContinue(town);
+    EXPECT_THAT(Trace(), ElementsAre("lamp", "door"));
+    EXPECT_EQ(Get<TracedSaver>("door").value, 7);
 }
 
 TEST_F(SaveManagerTest, TheFileWaitsForASlowSaverWithTimeHeldAndLeavesOtherHoldsAlone) {

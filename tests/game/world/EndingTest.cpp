@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "game/Docs/Doc.h"
 #include "game/QuestInfoSystem/QuestInfoSystem.h"
+#include "game/Save/SaveManager.h"
 #include "game/ui/popup/CreateButtonsListener.h"
 #include "game/world/bombs/Walkie.h"
 #include "platform/character/interaction/Interactable.h"
@@ -9,6 +11,7 @@
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/store/Store.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "support/GameTest.h"
@@ -85,6 +88,23 @@ TEST_F(EndingTest, TwelveBombsShowTheSpotsAndTheLastPlantedGivesTheRadio) {
     EXPECT_EQ(Carried().Amount(FindAsset<ItemDefinition>("Walkie")), 1);
     SaveAndContinue();
     EXPECT_TRUE(Object("After the planting").IsActive());
+}
+
+TEST_F(EndingTest, TheDestructionNoteStaysReadByWayOfTheMenu) {
+    Enter();
+    Get<Doc>("Laboratory destruction note").SetCanInteractBool(true);
+    Get<Doc>("Laboratory destruction note").Interact(Object("Human"));
+    RunFor(1);
+    Get<Doc>("Laboratory destruction note").CloseStart();
+    RunFor(3);
+    ASSERT_TRUE(Current("Quest Info Find Explosives"));
+    SaveToMenuAndContinue();
+    EXPECT_TRUE(Current("Quest Info Find Explosives"));
+    SaveToMenuAndContinue();
+    EXPECT_TRUE(Current("Quest Info Find Explosives"));
+    EXPECT_FALSE(Current("Quest Info Return To The Lab"));
+    const KeyedValues run = Provided<Store>()->Read(SaveManager::SaveDataFileName).values;
+    EXPECT_EQ(run.LoadOr("destructionNotecloseStartEventWasInvoked", false), true);
 }
 
 TEST_F(EndingTest, TheRadioFiresOnlyOutsideTheZoneAndTheEndingEndsInTheMenu) {

@@ -5,11 +5,12 @@
 namespace hm {
 
 class AttributeManager;
+class BehaviourTree;
 class Health;
 class NavigationAgent;
 class SnowmanAI;
 
-/// Saves a hostile snowman's pose and health, and whether it lives.
+/// Saves a hostile snowman's pose, health and where it is bound, and whether it lives.
 class SnowmanSaver final : public BaseSaver {
 public:
     void OnSave(const std::string& fileName, const SaveSettings& settings) override;
@@ -21,6 +22,7 @@ private:
     Ref<Health> snowmanHealth;
     Ref<NavigationAgent> pathAgent;
     Ref<SnowmanAI> snowmanAI;
+    Ref<BehaviourTree> tree;
 };
 
 }  // namespace hm

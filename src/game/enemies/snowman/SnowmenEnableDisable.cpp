@@ -11,7 +11,6 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kKey = "SnowmenEnableDisable";
-constexpr float kListenerDelay = 1;
 
 }  // namespace
 
@@ -39,8 +38,7 @@ void SnowmenEnableDisable::ToggleChange(bool value) {
     Provided<Store>()->Defaults().Save(kKey, value);
 }
 
-Routine SnowmenEnableDisableListener::Obey() {
-    co_await Seconds(kListenerDelay);
+void SnowmenEnableDisableListener::OnStart() {
     if (!Provided<Store>()->Defaults().LoadOr(kKey, true)) Object().SetActive(false);
 }
 

@@ -24,13 +24,12 @@ private:
     Color colorFalse;
 };
 
-/// Deactivates its object a second into the scene if the snowmen are switched off.
+/// Deactivates its object as the scene starts if the snowmen are switched off. Not a second later: after a
+/// load a snowman would stand in that second where the scene puts it, in the way of whoever was saved there,
+/// and a save straight after the load would keep it.
 class SnowmenEnableDisableListener final : public Component {
 public:
-    void OnStart() override { Start(Obey()); }
-
-private:
-    Routine Obey();
+    void OnStart() override;
 };
 
 }  // namespace hm

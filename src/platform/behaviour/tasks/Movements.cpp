@@ -27,7 +27,8 @@ private:
 };
 
 /// Goes to one of `waypoints`, drawn from those within `range` or else the nearest, and succeeds there. The
-/// one just visited is left out if there is another; after an interruption it makes for the same one again.
+/// one just visited is left out if there is another; after an interruption it makes for the same one again,
+/// or for the one that its agent has meanwhile been sent to.
 class Patrol final : public MovementTask {
 public:
     static void Describe(Fields<Patrol>& fields) {
@@ -40,11 +41,27 @@ private:
     TaskStatus Steer(NavigationAgent& agent) override {
         if (!next) next = Choose();
         if (!next) return TaskStatus::Failure;
+        steered = true;
         agent.SetDestination(next->Position());
         if (!agent.IsWithin(next->Position(), arriveDistance) && !agent.HasEndedItsWay())
             return TaskStatus::Running;
         last = std::exchange(next, nullptr);
         return TaskStatus::Success;
+    }
+
+    /// An agent that is already bound for one of the waypoints, as a load leaves it, keeps to that one.
+    void OnStart() override {
+        const auto* agent = Object().Get<NavigationAgent>();
+        const std::optional<Vec3> boundFor = agent ? agent->Destination() : std::nullopt;
+        if (!boundFor || !waypoints.Get()) return;
+        for (SceneObject* point : *waypoints.Get()) {
+            if (point && distance(point->Position(), *boundFor) < arriveDistance) next = point;
+        }
+    }
+
+    /// One without a waypoint to go to leaves the agent to whatever comes next.
+    void OnEnd() override {
+        if (std::exchange(steered, false)) MovementTask::OnEnd();
     }
 
     SceneObject* Choose() const {
@@ -67,6 +84,7 @@ private:
     float range = 40;
     Ref<SceneObject> next;
     Ref<SceneObject> last;
+    bool steered = false;
 };
 
 /// Goes to a random spot within `radius` of `around` that none of the `obstacles` parts from it, and succeeds
