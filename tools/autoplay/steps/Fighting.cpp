@@ -3,10 +3,14 @@
 #include "autoplay/Player.h"
 #include "autoplay/Steering.h"
 #include "autoplay/Touching.h"
+#include "autoplay/Travel.h"
 #include "autoplay/Vocabulary.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/content/Asset.h"
+#include "platform/inventory/Inventory.h"
+#include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/hand/HeldItem.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
@@ -16,7 +20,7 @@ namespace hm::autoplay {
 namespace {
 
 /// Metres within which a snowman is worth a shell of the shotgun.
-constexpr float kShotRange = 9;
+constexpr float kShotRange = 10;
 /// Seconds between shots, which lets each blast land.
 constexpr float kShotInterval = 0.45f;
 constexpr float kGlance = 0.2f;
@@ -72,13 +76,21 @@ bool CanFight() {
            Use<Input>().MouseCaptured() && slot && Use<Widgets>().IsVisible(Widget::Of(*slot));
 }
 
-/// The nearest snowman that is after the player, within `reach` and in plain view; or null.
+/// Whether the player runs away from it, which it cannot catch up with.
+bool IsOutrun(const SceneObject& enemy) {
+    constexpr float kCloseBehind = 3;
+    const Vec3 way = Flat(enemy.Position() - CurrentBody().Object().Position());
+    return Use<Input>().KeyPressed(*KeyNamed("W")) && Away(enemy) > kCloseBehind &&
+           dot(way, Flat(CurrentBody().LookDirection())) < 0;
+}
+
+/// The nearest snowman that is after the player, within `reach`, in plain view and not outrun; or null.
 SceneObject* Threat(float reach) {
     SceneObject* nearest = nullptr;
     for (SceneObject* enemy : FindAllWithTag("Enemy")) {
         if (!IsRoused(*enemy) || Away(*enemy) > reach || (nearest && Away(*enemy) >= Away(*nearest)))
             continue;
-        if (InPlainView(*enemy)) nearest = enemy;
+        if (!IsOutrun(*enemy) && InPlainView(*enemy)) nearest = enemy;
     }
     return nearest;
 }
@@ -135,7 +147,8 @@ void TakeUp(Player& player, const std::string& item) {
     // An empty hand keeps the firearm, for more may come; one whose item went meanwhile, where the step took
     // it, is emptied.
     if (Held(player) == item || item == "nothing") return;
-    if (Read(player, {"carried", item}) == "0") {
+    const std::string wanted = Read(player, {"carried", item}) == "0" ? "nothing" : item;
+    if (wanted == "nothing") {
         player.Take({"press", "Q"});
     } else if (const auto* firearm = std::ranges::find(kFirearms, item, &Firearm::item);
                firearm != std::end(kFirearms)) {
@@ -145,7 +158,6 @@ void TakeUp(Player& player, const std::string& item) {
         player.Take({"tap-item", item});
         player.Take({"tap", "First action"});
     }
-    const std::string wanted = Read(player, {"carried", item}) == "0" ? "nothing" : item;
     const auto isBack = [&] { return Held(player) == wanted && CurrentBody().IsControllable(); };
     if (!player.WaitUntil(isBack, 2 * kSwitchSeconds)) Fail("the hand does not take up {} again", item);
 }
@@ -182,10 +194,8 @@ void Fight(Player& player, float reach) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
         if (player.options.verbose)
-            fmt::print("           fights {} at {:.1f} m with {} health; it has {}, loaded {}\n",
-                       enemy->Name(), Away(*enemy), Health(player),
-                       Read(player, {"attribute", "Health", enemy->Name()}),
-                       Rounds(player, *firearm, "Loaded"));
+            fmt::print("           fights {} at {:.1f} m with {} health\n", enemy->Name(), Away(*enemy),
+                       Health(player));
         LookAtPoint(player, AimPoint(*enemy));
         if (enemy && Away(*enemy) <= kShotRange) {
             if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0)
@@ -204,24 +214,76 @@ void Fight(Player& player, float reach) {
     if (walking) Use<Input>().FeedKey(forward, true);
 }
 
+/// What a player picks up on the way, from this many metres.
+constexpr std::string_view kSupplies[] = {"Shotgun Shells", "Pistol Rounds", "Small First Aid Kit",
+                                          "Medium First Aid Kit", "Large First Aid Kit"};
+constexpr float kSupplyReach = 14;
+
+bool HoldsSupplies(const SceneObject& object) {
+    const auto* held = object.Get<Inventory>();
+    return held && std::ranges::any_of(kSupplies, [&](std::string_view name) {
+               const auto* item = FindAsset<ItemDefinition>(name);
+               return item && held->Amount(item) > 0;
+           });
+}
+
+/// The nearest pickup of supplies in plain view that the body can take and that was not given up; or null.
+SceneObject* SupplyInSight(const std::vector<Ref<SceneObject>>& givenUp) {
+    SceneObject* nearest = nullptr;
+    for (ItemPickup* pickup : FindAll<ItemPickup>()) {
+        SceneObject& object = pickup->Object();
+        if (std::ranges::find(givenUp, &object, [](const Ref<SceneObject>& ref) { return ref.Get(); }) !=
+            givenUp.end())
+            continue;
+        if (!object.IsActive() || Away(object) > kSupplyReach || (nearest && Away(object) >= Away(*nearest)))
+            continue;
+        if (HoldsSupplies(object) && pickup->CanBeTakenBy(CurrentBody().Object()) && InPlainView(object))
+            nearest = &object;
+    }
+    return nearest;
+}
+
+/// Steps aside from a walk to pick it up, and looks the way it looked.
+void Gather(Player& player, const Ref<SceneObject>& supply) {
+    constexpr float kNear = 0.9f;
+    const Vec3 lookingAt = CurrentBody().Eye() + CurrentBody().LookDirection() * 10.0f;
+    const Key forward = *KeyNamed("W");
+    Use<Input>().FeedKey(forward, false);
+    if (player.options.verbose) fmt::print("           picks up {}\n", supply->Name());
+    Travel(player, AimPoint(*supply), kNear);
+    if (supply) LookAtPoint(player, AimPoint(*supply));
+    HoldActionKey(player, 0);
+    LookAtPoint(player, lookingAt);
+    Use<Input>().FeedKey(forward, true);
+}
+
 /// `guard [within METRES]`: from now on, whenever a snowman that is after the player comes that near in plain
 /// view, the player stops, draws a loaded firearm, fights it off and takes up again what the hand held
 /// before. `guard off` ends the order.
 const Verb kGuard("guard", [](Player& player, Words& words) {
-    constexpr float kNoticed = 6;
+    constexpr float kNoticed = 10;
     if (words.Take("off")) {
         player.standingOrder = {};
         return;
     }
     const float reach = words.NumberAfter("within", kNoticed);
-    player.standingOrder = [reach](Player& on) {
+    // Pickups that could not be had, as behind a window.
+    std::vector<Ref<SceneObject>> givenUp;
+    player.standingOrder = [reach, givenUp](Player& on) mutable {
         if (!CanFight()) return;
         // Snowmen run faster than the player walks, so the player runs wherever it goes.
         Input& input = Use<Input>();
         const Key sprint = *KeyNamed("Left Shift");
         if (input.KeyPressed(sprint) != input.KeyPressed(*KeyNamed("W")))
             input.FeedKey(sprint, input.KeyPressed(*KeyNamed("W")));
-        if (Threat(reach)) Fight(on, reach);
+        if (Threat(reach)) {
+            Fight(on, reach);
+        } else if (input.KeyPressed(*KeyNamed("W"))) {
+            if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
+                Gather(on, supply);
+                if (supply && supply->IsActive()) givenUp.push_back(supply);
+            }
+        }
     };
 });
 
