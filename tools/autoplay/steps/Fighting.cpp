@@ -190,7 +190,7 @@ void Fight(Player& player, float reach) {
     const bool walking = Use<Input>().KeyPressed(forward);
     if (walking) Use<Input>().FeedKey(forward, false);
     const Firearm* firearm = &DrawLoaded(player);
-    for (float spent = 0; spent < kMostFightSeconds && CurrentBody().IsControllable(); spent += kGlance) {
+    for (float spent = 0; spent < kMostFightSeconds && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
         if (player.options.verbose)
@@ -206,7 +206,8 @@ void Fight(Player& player, float reach) {
             player.Wait(kGlance);
         }
     }
-    if (!CurrentBody().IsControllable()) return;
+    // A body that fell, or changed as in a ritual, has nothing to take up.
+    if (!CanFight()) return;
     Reload(player, *firearm, reach);
     Heal(player);
     TakeUp(player, before);
