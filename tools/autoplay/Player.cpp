@@ -57,6 +57,16 @@ void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         application->engine.RunFrame(FrameSeconds());
         CheckLog();
+        if (standingOrder && !onStandingOrder && !touching) {
+            onStandingOrder = true;
+            try {
+                standingOrder(*this);
+            } catch (...) {
+                onStandingOrder = false;
+                throw;
+            }
+            onStandingOrder = false;
+        }
     }
 }
 
@@ -78,6 +88,7 @@ void Player::Tap(Vec2 position) {
 
 void Player::Drag(Vec2 from, Vec2 to, float seconds) {
     Use<Input>().FeedFinger({FingerEvent::Phase::Down, kTappingFinger, from});
+    touching = true;
     Step();
     const float frames = std::ceil(seconds / FrameSeconds());
     for (int frame = 1; frame <= static_cast<int>(frames); ++frame) {
@@ -86,6 +97,7 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
         Step();
     }
     Use<Input>().FeedFinger({FingerEvent::Phase::Up, kTappingFinger, to});
+    touching = false;
     Step();
 }
 

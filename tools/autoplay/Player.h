@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "app/Application.h"
@@ -51,6 +52,9 @@ public:
     std::filesystem::path Scratch(const std::string& name) const { return scratch.Path() / name; }
 
     Options options;
+    /// Runs after each frame while set, though not within itself nor while a finger is down: an order that
+    /// stands over all steps, such as keeping the snowmen off.
+    std::function<void(Player&)> standingOrder;
     std::vector<std::string> logLines;
     std::vector<std::string> allowedComplaints;
     std::map<std::string, std::string> remembered;
@@ -60,6 +64,8 @@ private:
 
     ScratchFolder scratch;
     std::string complaint;
+    bool touching = false;
+    bool onStandingOrder = false;
     int screenWidth = 1280;
     int screenHeight = 720;
     std::unique_ptr<Application> application;

@@ -3,6 +3,7 @@
 #include "autoplay/Words.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/physics/Physics.h"
 
 namespace hm::autoplay {
 namespace {
@@ -48,6 +49,13 @@ CharacterLocomotion& CurrentBody() {
     auto* body = camera && camera->Character() ? camera->Character()->Get<CharacterLocomotion>() : nullptr;
     if (!body) Fail("the camera follows nobody");
     return *body;
+}
+
+Vec3 AimPoint(const SceneObject& object) {
+    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+        if (collider->IsLive()) return collider->WorldBounds().Center();
+    }
+    return object.Position();
 }
 
 void LookAtPoint(Player& player, Vec3 point) {

@@ -4,12 +4,16 @@
 
 namespace hm {
 class CharacterLocomotion;
-}
+class SceneObject;
+}  // namespace hm
 
 namespace hm::autoplay {
 
 /// The body that the camera follows; the step fails without one.
 CharacterLocomotion& CurrentBody();
+
+/// The middle of the object's first live collider, or its position.
+Vec3 AimPoint(const SceneObject& object);
 
 /// Moves the mouse until the player looks at `point`.
 void LookAtPoint(Player& player, Vec3 point);

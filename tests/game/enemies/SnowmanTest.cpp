@@ -57,7 +57,7 @@ TEST_F(Snowmen, ABlowHurtsOnlyAnArmedClawAndABodyThatIsSwitchedOn) {
     EXPECT_EQ(player.HealthValue(), 85);
 }
 
-TEST_F(Snowmen, KilledWithNoGroundBelowOneComesBackAtASpawnPointAndWithoutOneStaysDead) {
+TEST_F(Snowmen, KilledWithNoGroundBelowOneComesBackAtASpawnPointCalmAndWithoutOneStaysDead) {
     LoadScene(kSnowman + R"(
       - {name: Point, position: [40, 0, 0]}
       - {name: Spawns, SpawnSnowman: {spawnTransforms: [Point], minSpawnDistance: 0}}
@@ -65,6 +65,7 @@ TEST_F(Snowmen, KilledWithNoGroundBelowOneComesBackAtASpawnPointAndWithoutOneSta
     )");
     Step();
     // The stray falls after the spawn points are gone.
+    Get<BehaviourTree>("Snowman").Variables().Set("Roused", true);
     Get<Health>("Snowman").Damage(1000);
     RunFor(0.5f);
     EXPECT_FALSE(Awake("Snowman"));
@@ -72,6 +73,7 @@ TEST_F(Snowmen, KilledWithNoGroundBelowOneComesBackAtASpawnPointAndWithoutOneSta
     EXPECT_TRUE(Awake("Snowman"));
     EXPECT_EQ(Object("Snowman").Position(), Vec3(40, 0, 0));
     EXPECT_EQ(Get<Health>("Snowman").HealthValue(), 100);
+    EXPECT_FALSE(Get<BehaviourTree>("Snowman").Variables().Get<bool>("Roused"));
 
     Destroy(Object("Spawns"));
     Step();

@@ -15,14 +15,6 @@ constexpr float kUsingDistances[] = {1.6f, 1.0f, 0.6f};
 constexpr float kPromptPatience = 3;
 constexpr float kSettling = 0.3f;
 
-/// The middle of the object's first live collider, or its position.
-Vec3 AimPoint(const SceneObject& object) {
-    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
-        if (collider->IsLive()) return collider->WorldBounds().Center();
-    }
-    return object.Position();
-}
-
 /// The ability that now offers the player the use of `object` or of a part of it; or null.
 Ability* OfferFor(const SceneObject& object) {
     for (Ability* ability : CurrentBody().Abilities()) {

@@ -93,6 +93,8 @@ void SnowmanAI::Respawn() {
 }
 
 void SnowmanAI::OnRespawn() {
+    // It rises far away having forgotten the hunt, or its trail would lead it straight back to where it fell.
+    behaviorTree->Variables().Set("Roused", false);
     animator->SetBool("Death", false);
     SnowmanWalk();
     if (snowmanAudioSource) snowmanAudioSource->SetVolume(kLivingVolume);

@@ -1,0 +1,292 @@
+#include <algorithm>
+
+#include "autoplay/Player.h"
+#include "autoplay/Steering.h"
+#include "autoplay/Touching.h"
+#include "autoplay/Travel.h"
+#include "autoplay/Vocabulary.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/character/camera/CameraController.h"
+#include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/content/Asset.h"
+#include "platform/inventory/Inventory.h"
+#include "platform/inventory/ItemPickup.h"
+#include "platform/inventory/hand/HeldItem.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
+#include "platform/widgets/Widgets.h"
+
+namespace hm::autoplay {
+namespace {
+
+/// Metres within which a snowman is worth a shell of the shotgun.
+constexpr float kShotRange = 10;
+/// Seconds between shots, which lets each blast land.
+constexpr float kShotInterval = 0.45f;
+constexpr float kGlance = 0.2f;
+/// A fight that lasts longer than this is left, as when the snowman cannot reach the player.
+constexpr float kMostFightSeconds = 25;
+constexpr float kSwitchSeconds = 1.5f;
+
+struct Firearm {
+    std::string_view item;
+    std::string_view slot;
+    int magazine;
+};
+constexpr Firearm kFirearms[] = {{"XM1014", "Primary slot", 7}, {"Pistol", "Secondary slot", 12}};
+
+/// What a probe of the script's would give.
+std::string Read(Player& player, std::vector<std::string> words) {
+    Words taken(std::move(words));
+    return Probe::All().at(taken.Text())(player, taken);
+}
+
+std::string Held(Player& player) {
+    return Read(player, {"held"});
+}
+
+int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
+    return static_cast<int>(
+        ParseNumber(Read(player, {"text", fmt::format("{}/{}", firearm.slot, part)})).value_or(0));
+}
+
+bool IsRoused(SceneObject& enemy) {
+    BehaviourTree* tree = enemy.Get<BehaviourTree>();
+    return tree && tree->Variables().Get<bool>("Roused");
+}
+
+float Away(const SceneObject& enemy) {
+    return distance(enemy.Position(), CurrentBody().Object().Position());
+}
+
+bool InPlainView(const SceneObject& enemy) {
+    const Vec3 eye = CurrentBody().Eye();
+    const Vec3 point = AimPoint(enemy);
+    const auto hit = Use<Physics>().Raycast(eye, Direction(point - eye), distance(eye, point),
+                                            {.except = &CurrentBody().Object()});
+    return !hit || hit->collider->Object().IsWithin(enemy);
+}
+
+/// Whether the player is in a body with weapons, with the controls, and looking round with the mouse.
+bool CanFight() {
+    const CameraController* camera = CameraController::Main();
+    const SceneObject* body = camera ? camera->Character() : nullptr;
+    SceneObject* slot = FindObject(kFirearms[0].slot);
+    return body && body->Get<CharacterLocomotion>() && CurrentBody().IsControllable() &&
+           Use<Input>().MouseCaptured() && slot && Use<Widgets>().IsVisible(Widget::Of(*slot));
+}
+
+/// Whether the player runs away from it, which it cannot catch up with.
+bool IsOutrun(const SceneObject& enemy) {
+    constexpr float kCloseBehind = 3;
+    const Vec3 way = Flat(enemy.Position() - CurrentBody().Object().Position());
+    return Use<Input>().KeyPressed(*KeyNamed("W")) && Away(enemy) > kCloseBehind &&
+           dot(way, Flat(CurrentBody().LookDirection())) < 0;
+}
+
+/// The nearest snowman that is after the player, within `reach`, in plain view and not outrun; or null.
+SceneObject* Threat(float reach) {
+    SceneObject* nearest = nullptr;
+    for (SceneObject* enemy : FindAllWithTag("Enemy")) {
+        if (!IsRoused(*enemy) || Away(*enemy) > reach || (nearest && Away(*enemy) >= Away(*nearest)))
+            continue;
+        if (!IsOutrun(*enemy) && InPlainView(*enemy)) nearest = enemy;
+    }
+    return nearest;
+}
+
+/// Takes the firearm in hand, and waits while the hand is unsteady, in which it would not fire.
+bool Draw(Player& player, const Firearm& firearm) {
+    if (Held(player) != firearm.item) TapWidget(player, std::string(firearm.slot));
+    const auto isSteady = [&] {
+        return Held(player) == firearm.item &&
+               std::ranges::any_of(FindAll<HeldItem>(), [](const HeldItem* item) { return item->IsReady(); });
+    };
+    return player.WaitUntil(isSteady, kSwitchSeconds);
+}
+
+/// The first firearm with rounds, in the hand. The slots tell the rounds of the firearm in the hand only.
+const Firearm& DrawLoaded(Player& player) {
+    for (const Firearm& firearm : kFirearms) {
+        if (Draw(player, firearm) &&
+            Rounds(player, firearm, "Loaded") + Rounds(player, firearm, "Carried") > 0)
+            return firearm;
+    }
+    Fail("no rounds are left to fight with");
+}
+
+/// One shot, or a reload of a few rounds when none is loaded.
+void Shoot(Player& player, const Firearm& firearm) {
+    const int loaded = Rounds(player, firearm, "Loaded");
+    if (loaded == 0) {
+        const int wanted = std::min(2, Rounds(player, firearm, "Carried"));
+        TapWidget(player, "Reload button");
+        player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") >= wanted; }, 2 * kSwitchSeconds);
+        return;
+    }
+    TapWidget(player, "Fire button");
+    // A firearm that is still being drawn fires nothing.
+    if (player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") < loaded; }, kShotInterval))
+        player.Wait(kShotInterval);
+}
+
+/// Fills the magazine while nothing comes after the player.
+void Reload(Player& player, const Firearm& firearm, float reach) {
+    constexpr float kPatience = 5;
+    const auto isFull = [&] {
+        return Rounds(player, firearm, "Carried") == 0 ||
+               Rounds(player, firearm, "Loaded") >= firearm.magazine;
+    };
+    if (isFull() || Held(player) != firearm.item) return;
+    TapWidget(player, "Reload button");
+    player.WaitUntil([&] { return isFull() || Threat(reach); }, kPatience);
+}
+
+/// Takes up again what the hand held before the fight, as a player would: by its slot or from the inventory.
+void TakeUp(Player& player, const std::string& item) {
+    // An empty hand keeps the firearm, for more may come; one whose item went meanwhile, where the step took
+    // it, is emptied.
+    if (Held(player) == item || item == "nothing") return;
+    const std::string wanted = Read(player, {"carried", item}) == "0" ? "nothing" : item;
+    if (wanted == "nothing") {
+        player.Take({"press", "Q"});
+    } else if (const auto* firearm = std::ranges::find(kFirearms, item, &Firearm::item);
+               firearm != std::end(kFirearms)) {
+        TapWidget(player, std::string(firearm->slot));
+    } else {
+        player.Take({"press", "Tab"});
+        player.Take({"tap-item", item});
+        player.Take({"tap", "First action"});
+    }
+    const auto isBack = [&] { return Held(player) == wanted && CurrentBody().IsControllable(); };
+    if (!player.WaitUntil(isBack, 2 * kSwitchSeconds)) Fail("the hand does not take up {} again", item);
+}
+
+float Health(Player& player) {
+    return ParseNumber(Read(player, {"attribute", "Health", CurrentBody().Object().Name()})).value_or(0);
+}
+
+/// Below this health, a fight is followed by the strongest first-aid kit carried.
+constexpr float kWounded = 60;
+constexpr std::string_view kFirstAidKits[] = {"Large First Aid Kit", "Medium First Aid Kit",
+                                              "Small First Aid Kit"};
+
+void Heal(Player& player) {
+    for (const std::string_view kit : kFirstAidKits) {
+        if (Health(player) >= kWounded || Read(player, {"carried", std::string(kit)}) == "0") continue;
+        player.Take({"press", "Tab"});
+        player.Take({"tap-item", std::string(kit)});
+        player.Take({"tap", "First action"});
+        player.WaitUntil([] { return CurrentBody().IsControllable(); }, 2 * kSwitchSeconds);
+    }
+}
+
+/// Stops, and turns on each snowman that is after the player within `reach`, nearest first, and fires until
+/// none is left; then takes up what the hand held and looks the way it looked, so that a walk goes on.
+void Fight(Player& player, float reach) {
+    const std::string before = Held(player);
+    const Vec3 lookingAt = CurrentBody().Eye() + CurrentBody().LookDirection() * 10.0f;
+    const Key forward = *KeyNamed("W");
+    const bool walking = Use<Input>().KeyPressed(forward);
+    if (walking) Use<Input>().FeedKey(forward, false);
+    const Firearm* firearm = &DrawLoaded(player);
+    for (float spent = 0; spent < kMostFightSeconds && CanFight(); spent += kGlance) {
+        const Ref<SceneObject> enemy = Threat(reach);
+        if (!enemy) break;
+        if (player.options.verbose)
+            fmt::print("           fights {} at {:.1f} m with {} health\n", enemy->Name(), Away(*enemy),
+                       Health(player));
+        LookAtPoint(player, AimPoint(*enemy));
+        if (enemy && Away(*enemy) <= kShotRange) {
+            if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0)
+                firearm = &DrawLoaded(player);
+            Shoot(player, *firearm);
+            spent += kShotInterval;
+        } else {
+            player.Wait(kGlance);
+        }
+    }
+    // A body that fell, or changed as in a ritual, has nothing to take up.
+    if (!CanFight()) return;
+    Reload(player, *firearm, reach);
+    Heal(player);
+    TakeUp(player, before);
+    LookAtPoint(player, lookingAt);
+    if (walking) Use<Input>().FeedKey(forward, true);
+}
+
+/// What a player picks up on the way, from this many metres.
+constexpr std::string_view kSupplies[] = {"Shotgun Shells", "Pistol Rounds", "Small First Aid Kit",
+                                          "Medium First Aid Kit", "Large First Aid Kit"};
+constexpr float kSupplyReach = 14;
+
+bool HoldsSupplies(const SceneObject& object) {
+    const auto* held = object.Get<Inventory>();
+    return held && std::ranges::any_of(kSupplies, [&](std::string_view name) {
+               const auto* item = FindAsset<ItemDefinition>(name);
+               return item && held->Amount(item) > 0;
+           });
+}
+
+/// The nearest pickup of supplies in plain view that the body can take and that was not given up; or null.
+SceneObject* SupplyInSight(const std::vector<Ref<SceneObject>>& givenUp) {
+    SceneObject* nearest = nullptr;
+    for (ItemPickup* pickup : FindAll<ItemPickup>()) {
+        SceneObject& object = pickup->Object();
+        if (std::ranges::find(givenUp, &object, [](const Ref<SceneObject>& ref) { return ref.Get(); }) !=
+            givenUp.end())
+            continue;
+        if (!object.IsActive() || Away(object) > kSupplyReach || (nearest && Away(object) >= Away(*nearest)))
+            continue;
+        if (HoldsSupplies(object) && pickup->CanBeTakenBy(CurrentBody().Object()) && InPlainView(object))
+            nearest = &object;
+    }
+    return nearest;
+}
+
+/// Steps aside from a walk to pick it up, and looks the way it looked.
+void Gather(Player& player, const Ref<SceneObject>& supply) {
+    constexpr float kNear = 0.9f;
+    const Vec3 lookingAt = CurrentBody().Eye() + CurrentBody().LookDirection() * 10.0f;
+    const Key forward = *KeyNamed("W");
+    Use<Input>().FeedKey(forward, false);
+    if (player.options.verbose) fmt::print("           picks up {}\n", supply->Name());
+    Travel(player, AimPoint(*supply), kNear);
+    if (supply) LookAtPoint(player, AimPoint(*supply));
+    HoldActionKey(player, 0);
+    LookAtPoint(player, lookingAt);
+    Use<Input>().FeedKey(forward, true);
+}
+
+/// `guard [within METRES]`: from now on, whenever a snowman that is after the player comes that near in plain
+/// view, the player stops, draws a loaded firearm, fights it off and takes up again what the hand held
+/// before. `guard off` ends the order.
+const Verb kGuard("guard", [](Player& player, Words& words) {
+    constexpr float kNoticed = 10;
+    if (words.Take("off")) {
+        player.standingOrder = {};
+        return;
+    }
+    const float reach = words.NumberAfter("within", kNoticed);
+    // Pickups that could not be had, as behind a window.
+    std::vector<Ref<SceneObject>> givenUp;
+    player.standingOrder = [reach, givenUp](Player& on) mutable {
+        if (!CanFight()) return;
+        // Snowmen run faster than the player walks, so the player runs wherever it goes.
+        Input& input = Use<Input>();
+        const Key sprint = *KeyNamed("Left Shift");
+        if (input.KeyPressed(sprint) != input.KeyPressed(*KeyNamed("W")))
+            input.FeedKey(sprint, input.KeyPressed(*KeyNamed("W")));
+        if (Threat(reach)) {
+            Fight(on, reach);
+        } else if (input.KeyPressed(*KeyNamed("W"))) {
+            if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
+                Gather(on, supply);
+                if (supply && supply->IsActive()) givenUp.push_back(supply);
+            }
+        }
+    };
+});
+
+}  // namespace
+}  // namespace hm::autoplay
