@@ -7,6 +7,7 @@
 #include "autoplay/Vocabulary.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/content/Asset.h"
 #include "platform/inventory/Inventory.h"
@@ -53,6 +54,11 @@ int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
 bool IsRoused(SceneObject& enemy) {
     BehaviourTree* tree = enemy.Get<BehaviourTree>();
     return tree && tree->Variables().Get<bool>("Roused");
+}
+
+float HealthOf(const SceneObject& enemy) {
+    const auto* health = enemy.Get<hm::Health>();
+    return health ? health->HealthValue() : 0;
 }
 
 float Away(const SceneObject& enemy) {
@@ -115,13 +121,13 @@ const Firearm& DrawLoaded(Player& player) {
     Fail("no rounds are left to fight with");
 }
 
-/// One shot, or a reload of a few rounds when none is loaded.
+/// One shot, or, when none is loaded, a wait for the first round that the reload brings: a shotgun that
+/// loads shell by shell may fire at once and go on loading afterwards.
 void Shoot(Player& player, const Firearm& firearm) {
     const int loaded = Rounds(player, firearm, "Loaded");
     if (loaded == 0) {
-        const int wanted = std::min(2, Rounds(player, firearm, "Carried"));
         TapWidget(player, "Reload button");
-        player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") >= wanted; }, 2 * kSwitchSeconds);
+        player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") > 0; }, 2 * kSwitchSeconds);
         return;
     }
     TapWidget(player, "Fire button");
@@ -194,8 +200,8 @@ void Fight(Player& player, float reach) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
         if (player.options.verbose)
-            fmt::print("           fights {} at {:.1f} m with {} health\n", enemy->Name(), Away(*enemy),
-                       Health(player));
+            fmt::print("           fights {} ({} health) at {:.1f} m with {} health\n", enemy->Name(),
+                       HealthOf(*enemy), Away(*enemy), Health(player));
         LookAtPoint(player, AimPoint(*enemy));
         if (enemy && Away(*enemy) <= kShotRange) {
             if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0)
@@ -203,6 +209,8 @@ void Fight(Player& player, float reach) {
             Shoot(player, *firearm);
             spent += kShotInterval;
         } else {
+            // The time until it comes near fills the magazine.
+            if (Rounds(player, *firearm, "Loaded") < firearm->magazine) TapWidget(player, "Reload button");
             player.Wait(kGlance);
         }
     }
