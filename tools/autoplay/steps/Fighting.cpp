@@ -103,6 +103,7 @@ SceneObject* Threat(float reach) {
 
 /// Takes the firearm in hand, and waits while the hand is unsteady, in which it would not fire.
 bool Draw(Player& player, const Firearm& firearm) {
+    if (!CanFight()) return false;
     if (Held(player) != firearm.item) TapWidget(player, std::string(firearm.slot));
     const auto isSteady = [&] {
         return Held(player) == firearm.item &&
@@ -112,12 +113,14 @@ bool Draw(Player& player, const Firearm& firearm) {
 }
 
 /// The first firearm with rounds, in the hand. The slots tell the rounds of the firearm in the hand only.
-const Firearm& DrawLoaded(Player& player) {
+/// Null when the body can fight no more, as when it fell or changed in a ritual meanwhile.
+const Firearm* DrawLoaded(Player& player) {
     for (const Firearm& firearm : kFirearms) {
         if (Draw(player, firearm) &&
             Rounds(player, firearm, "Loaded") + Rounds(player, firearm, "Carried") > 0)
-            return firearm;
+            return &firearm;
     }
+    if (!CanFight()) return nullptr;
     Fail("no rounds are left to fight with");
 }
 
@@ -195,8 +198,8 @@ void Fight(Player& player, float reach) {
     const Key forward = *KeyNamed("W");
     const bool walking = Use<Input>().KeyPressed(forward);
     if (walking) Use<Input>().FeedKey(forward, false);
-    const Firearm* firearm = &DrawLoaded(player);
-    for (float spent = 0; spent < kMostFightSeconds && CanFight(); spent += kGlance) {
+    const Firearm* firearm = DrawLoaded(player);
+    for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
         if (player.options.verbose)
@@ -204,8 +207,9 @@ void Fight(Player& player, float reach) {
                        HealthOf(*enemy), Away(*enemy), Health(player));
         LookAtPoint(player, AimPoint(*enemy));
         if (enemy && Away(*enemy) <= kShotRange) {
-            if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0)
-                firearm = &DrawLoaded(player);
+            if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0 &&
+                !(firearm = DrawLoaded(player)))
+                break;
             Shoot(player, *firearm);
             spent += kShotInterval;
         } else {
@@ -215,7 +219,7 @@ void Fight(Player& player, float reach) {
         }
     }
     // A body that fell, or changed as in a ritual, has nothing to take up.
-    if (!CanFight()) return;
+    if (!firearm || !CanFight()) return;
     Reload(player, *firearm, reach);
     Heal(player);
     TakeUp(player, before);
@@ -266,6 +270,16 @@ void Gather(Player& player, const Ref<SceneObject>& supply) {
     Use<Input>().FeedKey(forward, true);
 }
 
+/// Whether the script's step puts something in the hand or empties it, or waits for that: a fight then would
+/// leave the wrong thing in the hand.
+bool HandlesTheHand(const std::vector<std::string>& step) {
+    const auto is = [&](std::initializer_list<std::string_view> words) {
+        return step.size() >= words.size() && std::equal(words.begin(), words.end(), step.begin());
+    };
+    return is({"until", "held"}) || is({"press", "Q"}) || is({"press", "Tab"}) || is({"tap-item"}) ||
+           is({"tap", "First action"});
+}
+
 /// `guard [within METRES]`: from now on, whenever a snowman that is after the player comes that near in plain
 /// view, the player stops, draws a loaded firearm, fights it off and takes up again what the hand held
 /// before. `guard off` ends the order.
@@ -279,7 +293,7 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
     // Pickups that could not be had, as behind a window.
     std::vector<Ref<SceneObject>> givenUp;
     player.standingOrder = [reach, givenUp](Player& on) mutable {
-        if (!CanFight()) return;
+        if (!CanFight() || HandlesTheHand(on.taking)) return;
         // Snowmen run faster than the player walks, so the player runs wherever it goes.
         Input& input = Use<Input>();
         const Key sprint = *KeyNamed("Left Shift");
