@@ -48,6 +48,7 @@ void Player::Take(const std::vector<std::string>& written) {
         if (!remembered.contains(word.substr(1))) Fail("nothing is remembered as {}", word);
         word = remembered[word.substr(1)];
     }
+    if (!onStandingOrder) taking = filled;
     Words words(std::move(filled));
     Verb::All().at(words.Text())(*this, words);
     if (!words.AtEnd()) Fail("'{}' is one word too many", words.Text());

@@ -55,6 +55,8 @@ public:
     /// Runs after each frame while set, though not within itself nor while a finger is down: an order that
     /// stands over all steps, such as keeping the snowmen off.
     std::function<void(Player&)> standingOrder;
+    /// The words of the script's step being taken, which a standing order may keep out of.
+    std::vector<std::string> taking;
     std::vector<std::string> logLines;
     std::vector<std::string> allowedComplaints;
     std::map<std::string, std::string> remembered;

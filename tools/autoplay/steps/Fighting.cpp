@@ -7,6 +7,7 @@
 #include "autoplay/Vocabulary.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/content/Asset.h"
 #include "platform/inventory/Inventory.h"
@@ -55,6 +56,11 @@ bool IsRoused(SceneObject& enemy) {
     return tree && tree->Variables().Get<bool>("Roused");
 }
 
+float HealthOf(const SceneObject& enemy) {
+    const auto* health = enemy.Get<hm::Health>();
+    return health ? health->HealthValue() : 0;
+}
+
 float Away(const SceneObject& enemy) {
     return distance(enemy.Position(), CurrentBody().Object().Position());
 }
@@ -97,6 +103,7 @@ SceneObject* Threat(float reach) {
 
 /// Takes the firearm in hand, and waits while the hand is unsteady, in which it would not fire.
 bool Draw(Player& player, const Firearm& firearm) {
+    if (!CanFight()) return false;
     if (Held(player) != firearm.item) TapWidget(player, std::string(firearm.slot));
     const auto isSteady = [&] {
         return Held(player) == firearm.item &&
@@ -106,22 +113,24 @@ bool Draw(Player& player, const Firearm& firearm) {
 }
 
 /// The first firearm with rounds, in the hand. The slots tell the rounds of the firearm in the hand only.
-const Firearm& DrawLoaded(Player& player) {
+/// Null when the body can fight no more, as when it fell or changed in a ritual meanwhile.
+const Firearm* DrawLoaded(Player& player) {
     for (const Firearm& firearm : kFirearms) {
         if (Draw(player, firearm) &&
             Rounds(player, firearm, "Loaded") + Rounds(player, firearm, "Carried") > 0)
-            return firearm;
+            return &firearm;
     }
+    if (!CanFight()) return nullptr;
     Fail("no rounds are left to fight with");
 }
 
-/// One shot, or a reload of a few rounds when none is loaded.
+/// One shot, or, when none is loaded, a wait for the first round that the reload brings: a shotgun that
+/// loads shell by shell may fire at once and go on loading afterwards.
 void Shoot(Player& player, const Firearm& firearm) {
     const int loaded = Rounds(player, firearm, "Loaded");
     if (loaded == 0) {
-        const int wanted = std::min(2, Rounds(player, firearm, "Carried"));
         TapWidget(player, "Reload button");
-        player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") >= wanted; }, 2 * kSwitchSeconds);
+        player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") > 0; }, 2 * kSwitchSeconds);
         return;
     }
     TapWidget(player, "Fire button");
@@ -189,25 +198,28 @@ void Fight(Player& player, float reach) {
     const Key forward = *KeyNamed("W");
     const bool walking = Use<Input>().KeyPressed(forward);
     if (walking) Use<Input>().FeedKey(forward, false);
-    const Firearm* firearm = &DrawLoaded(player);
-    for (float spent = 0; spent < kMostFightSeconds && CanFight(); spent += kGlance) {
+    const Firearm* firearm = DrawLoaded(player);
+    for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
         if (player.options.verbose)
-            fmt::print("           fights {} at {:.1f} m with {} health\n", enemy->Name(), Away(*enemy),
-                       Health(player));
+            fmt::print("           fights {} ({} health) at {:.1f} m with {} health\n", enemy->Name(),
+                       HealthOf(*enemy), Away(*enemy), Health(player));
         LookAtPoint(player, AimPoint(*enemy));
         if (enemy && Away(*enemy) <= kShotRange) {
-            if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0)
-                firearm = &DrawLoaded(player);
+            if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0 &&
+                !(firearm = DrawLoaded(player)))
+                break;
             Shoot(player, *firearm);
             spent += kShotInterval;
         } else {
+            // The time until it comes near fills the magazine.
+            if (Rounds(player, *firearm, "Loaded") < firearm->magazine) TapWidget(player, "Reload button");
             player.Wait(kGlance);
         }
     }
     // A body that fell, or changed as in a ritual, has nothing to take up.
-    if (!CanFight()) return;
+    if (!firearm || !CanFight()) return;
     Reload(player, *firearm, reach);
     Heal(player);
     TakeUp(player, before);
@@ -258,6 +270,16 @@ void Gather(Player& player, const Ref<SceneObject>& supply) {
     Use<Input>().FeedKey(forward, true);
 }
 
+/// Whether the script's step puts something in the hand or empties it, or waits for that: a fight then would
+/// leave the wrong thing in the hand.
+bool HandlesTheHand(const std::vector<std::string>& step) {
+    const auto is = [&](std::initializer_list<std::string_view> words) {
+        return step.size() >= words.size() && std::equal(words.begin(), words.end(), step.begin());
+    };
+    return is({"until", "held"}) || is({"press", "Q"}) || is({"press", "Tab"}) || is({"tap-item"}) ||
+           is({"tap", "First action"});
+}
+
 /// `guard [within METRES]`: from now on, whenever a snowman that is after the player comes that near in plain
 /// view, the player stops, draws a loaded firearm, fights it off and takes up again what the hand held
 /// before. `guard off` ends the order.
@@ -271,7 +293,7 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
     // Pickups that could not be had, as behind a window.
     std::vector<Ref<SceneObject>> givenUp;
     player.standingOrder = [reach, givenUp](Player& on) mutable {
-        if (!CanFight()) return;
+        if (!CanFight() || HandlesTheHand(on.taking)) return;
         // Snowmen run faster than the player walks, so the player runs wherever it goes.
         Input& input = Use<Input>();
         const Key sprint = *KeyNamed("Left Shift");
