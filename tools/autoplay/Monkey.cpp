@@ -26,11 +26,11 @@ constexpr std::string_view kHeldKeys[] = {"W", "W", "A", "S", "D", "Left Shift",
 /// The widgets that lead on towards play, the most pressing first. The back key closes everything else.
 constexpr std::string_view kWaysBack[] = {"Agree",
                                           "Title overlay/Start",
-                                          "Game over/Continue",
+                                          "Last choices/Wake",
                                           "Close unsaved",
                                           "Resume",
                                           "Beside the objectives",
-                                          "Ending/Main menu",
+                                          "Back to the menu",
                                           "Begin",
                                           "Continue",
                                           "New game"};
