@@ -37,6 +37,8 @@ constexpr std::string_view kWaysBack[] = {"Agree",
 /// Longer than the ending and than a stay in the secret world, which give the controls back only after a
 /// time.
 constexpr float kSettlingSeconds = 240;
+/// Real seconds that a walk to something may take.
+constexpr float kLongestWalk = 6;
 
 class Monkey {
 public:
@@ -79,6 +81,7 @@ public:
                      CanTap("Save button") ? "working" : "not working");
             }
             StepBackTowardsPlay();
+            StepOutOfTheSecretWorld();
             player.Wait(1);
         }
         SaveRun(player);
@@ -118,7 +121,6 @@ private:
 
     void UseSomethingNear() {
         constexpr float kNear = 14;
-        constexpr float kLongestWalk = 6;
         if (!IsAtLeisure()) return;
         std::vector<Interactable*> things = FindAll<Interactable>();
         const Vec3 here = CurrentBody().Object().Position();
@@ -141,6 +143,19 @@ private:
         } else if (!Use<Input>().MouseCaptured()) {
             Press("Escape");
         }
+    }
+
+    /// The secret world holds the save button for the whole visit, which ends only by one of its exits.
+    void StepOutOfTheSecretWorld() {
+        const SceneObject* exit = FindObject("Secret world/Left exit");
+        if (!exit || !exit->IsActive()) return;
+        const double until = Time::RealNow() + kLongestWalk;
+        Attempt([&] {
+            if (!CurrentBody().IsControllable()) return;
+            WalkTo(player, exit->Position(), 1.3f, [&] { return Time::RealNow() > until; });
+            LookAtPoint(player, AimPoint(*exit));
+            Press("E");
+        });
     }
 
     bool CanLookAround() {
