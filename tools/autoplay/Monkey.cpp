@@ -172,6 +172,8 @@ private:
 }  // namespace
 
 void RunMonkey(Player& player, float seconds) {
+    // The script's standing orders, such as guarding, would take the hands out of the monkey's.
+    player.standingOrder = {};
     Monkey monkey(player);
     monkey.Play(seconds);
     monkey.Settle();
