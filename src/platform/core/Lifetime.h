@@ -62,6 +62,7 @@ private:
 class OwnLifetime : public Lifetime {
 public:
     OwnLifetime() = default;
+    // NOLINTNEXTLINE(readability-redundant-member-init): -Wextra wants the base named in a copy constructor.
     OwnLifetime(const OwnLifetime&) : Lifetime() {}
     OwnLifetime& operator=(const OwnLifetime&) { return *this; }
     ~OwnLifetime() = default;

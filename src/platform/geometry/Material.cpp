@@ -86,10 +86,6 @@ void Material::SetEmissionColor(hm::Color color) const {
     if (properties) properties->emissionColor = color;
 }
 
-bool Material::IsEmitting() const {
-    return Read().emitting;
-}
-
 void Material::SetEmitting(bool on) const {
     if (properties) properties->emitting = on;
 }

@@ -31,7 +31,6 @@ public:
     hm::Color EmissionColor() const;
     void SetEmissionColor(hm::Color color) const;
     /// The keyword "_EMISSION": while it is off, the emission colour is kept but does not show.
-    bool IsEmitting() const;
     void SetEmitting(bool on) const;
 
     /// "_MBDefaultBending": from 0 in calm air to 10 in a gust.

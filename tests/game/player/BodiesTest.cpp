@@ -7,6 +7,7 @@
 #include "platform/behaviour/TreeVariables.h"
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/character/health/AttributeManager.h"
 #include "platform/character/health/Respawner.h"
 #include "platform/character/interaction/Interactable.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
@@ -124,12 +125,12 @@ TEST_F(BodiesTest, FirstAidAndArmorEachFillTheirOwnBarAndAreNotWasted) {
     Get<Inventory>("Human").Add(Item("Body Armor"), 3);
     Vitals().Damage(10);
     for (int i = 0; i < 2; ++i) UseItem("Small First Aid Kit");
-    EXPECT_EQ(Vitals().ShieldValue(), 0);
+    EXPECT_EQ(Vitals().ShieldAttribute()->Value(), 0);
     Template::Find("Armor plate").Instantiate()->Get<Interactable>()->Interact(Object("Human"));
     for (int i = 0; i < 3; ++i) UseItem("Body Armor");
 
     EXPECT_THAT(healed, testing::ElementsAre(10, 50, 100, 100));
-    EXPECT_EQ(Vitals().ShieldValue(), 200);
+    EXPECT_EQ(Vitals().ShieldAttribute()->Value(), 200);
     EXPECT_EQ(Carried("Human", "Small First Aid Kit"), 1);
     EXPECT_EQ(Carried("Human", "Body Armor"), 1);
 

@@ -32,7 +32,7 @@ scene Test:
 class LanternTest : public ProfileTest {
 protected:
     static void ExpectLit(const std::string& lamp, bool lit) {
-        EXPECT_EQ(Get<MeshRenderer>(lamp).OwnMaterial(0).IsEmitting(), lit);
+        EXPECT_EQ(Get<MeshRenderer>(lamp).OwnMaterial(0).CurrentLook().emission != Vec3(0), lit);
         EXPECT_EQ(Object(lamp + "/Flame").IsActive(), lit);
         EXPECT_EQ(Object(lamp + "/Shards").IsActive(), !lit);
     }

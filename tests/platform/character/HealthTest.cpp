@@ -16,9 +16,9 @@ TEST_F(HealthTest, TheShieldGoesFirstAndHealingSpillsIntoIt) {
     Health& health = Get<Health>("Body");
     health.ShieldAttribute()->SetValue(1000);
     health.Damage(70);
-    EXPECT_EQ(Vec2(health.HealthValue(), health.ShieldValue()), Vec2(80, 0));
+    EXPECT_EQ(Vec2(health.HealthValue(), health.ShieldAttribute()->Value()), Vec2(80, 0));
     EXPECT_TRUE(health.Heal(30));
-    EXPECT_EQ(Vec2(health.HealthValue(), health.ShieldValue()), Vec2(100, 10));
+    EXPECT_EQ(Vec2(health.HealthValue(), health.ShieldAttribute()->Value()), Vec2(100, 10));
 
     health.Damage(-5);
     health.SetInvincible(true);
@@ -26,7 +26,7 @@ TEST_F(HealthTest, TheShieldGoesFirstAndHealingSpillsIntoIt) {
     health.SetInvincible(false);
     Object("Body").SetActive(false);
     health.Damage(5);
-    EXPECT_EQ(health.ShieldValue(), 10);
+    EXPECT_EQ(health.ShieldAttribute()->Value(), 10);
 }
 
 TEST_F(HealthTest, DeathComesOnceAndTakesTheControlsUntilTheRespawn) {

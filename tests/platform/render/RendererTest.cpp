@@ -70,7 +70,7 @@ TEST_F(RendererTest, AnOwnMaterialChangesOneRendererOnly) {
     )");
     Get<MeshRenderer>("Near").OwnMaterial(0).SetEmitting(false);
 
-    EXPECT_FALSE(Get<MeshRenderer>("Near").OwnMaterial(0).IsEmitting());
+    EXPECT_EQ(Get<MeshRenderer>("Near").OwnMaterial(0).CurrentLook().emission, Vec3(0));
     EXPECT_EQ(Plan().opaque.at(0)->look.emission, Vec3(0));
     EXPECT_EQ(Plan().opaque.at(1)->look.emission, Vec3(1));
 }

@@ -57,11 +57,6 @@ float Health::HealthValue() const {
     return health ? health->Value() : 0;
 }
 
-float Health::ShieldValue() const {
-    const Attribute* shield = ShieldAttribute();
-    return shield ? shield->Value() : 0;
-}
-
 bool Health::IsVulnerable() const {
     return !invincible && Object().IsActive() && IsAlive() && Time::Reached(Time::Now(), safeUntil);
 }

@@ -24,7 +24,6 @@ public:
     Attribute* HealthAttribute() const;
     Attribute* ShieldAttribute() const;
     float HealthValue() const;
-    float ShieldValue() const;
     bool IsAlive() const { return HealthValue() > 0; }
 
     bool Invincible() const { return invincible; }

@@ -16,10 +16,6 @@ void TouchJoystick::Describe(Type<TouchJoystick>& type) {
 }
 HM_COMPONENT(TouchJoystick);
 
-Vec2 TouchJoystick::ScreenPositionOf(Vec2 value) const {
-    return GetWidget().ScreenRect().At(0.5f + 0.5f * travel * value);
-}
-
 void TouchJoystick::OnHold(const Finger& touching) {
     Widget& base = GetWidget();
     const Vec2 point = base.FromScreen(touching.position);

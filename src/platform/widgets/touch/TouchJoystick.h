@@ -9,9 +9,6 @@ class TouchJoystick final : public Control {
 public:
     static void Describe(Type<TouchJoystick>& type);
 
-    /// The screen position at which a finger gives the axes `value`.
-    Vec2 ScreenPositionOf(Vec2 value) const;
-
 private:
     void OnHold(const Finger& touching) override;
     void OnRelease(const Finger&) override;
