@@ -20,8 +20,8 @@
 namespace hm::autoplay {
 namespace {
 
-/// Metres within which a snowman is worth a shell of the shotgun.
-constexpr float kShotRange = 10;
+/// Metres within which every pellet of a shotgun's shell lands on a snowman, so that two shells fell it.
+constexpr float kShotRange = 7;
 /// Seconds between shots, which lets each blast land.
 constexpr float kShotInterval = 0.45f;
 constexpr float kGlance = 0.2f;
@@ -135,8 +135,12 @@ void Shoot(Player& player, const Firearm& firearm) {
     }
     TapWidget(player, "Fire button");
     // A firearm that is still being drawn fires nothing.
-    if (player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") < loaded; }, kShotInterval))
+    if (player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") < loaded; }, kShotInterval)) {
+        if (player.options.verbose)
+            fmt::print("           fires the {}, {} left\n", firearm.item,
+                       loaded - 1 + Rounds(player, firearm, "Carried"));
         player.Wait(kShotInterval);
+    }
 }
 
 /// Fills the magazine while nothing comes after the player.
@@ -180,6 +184,15 @@ constexpr float kWounded = 60;
 constexpr std::string_view kFirstAidKits[] = {"Large First Aid Kit", "Medium First Aid Kit",
                                               "Small First Aid Kit"};
 
+/// Below this health, a fight waits for a first-aid kit, for two more blows could end it.
+constexpr float kBadlyWounded = 55;
+
+bool HasFirstAidKit(Player& player) {
+    return std::ranges::any_of(kFirstAidKits, [&](std::string_view kit) {
+        return Read(player, {"carried", std::string(kit)}) != "0";
+    });
+}
+
 void Heal(Player& player) {
     for (const std::string_view kit : kFirstAidKits) {
         if (Health(player) >= kWounded || Read(player, {"carried", std::string(kit)}) == "0") continue;
@@ -202,6 +215,11 @@ void Fight(Player& player, float reach) {
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
+        if (Health(player) < kBadlyWounded && HasFirstAidKit(player)) {
+            Heal(player);
+            if (!(firearm = DrawLoaded(player))) break;
+            continue;
+        }
         if (player.options.verbose)
             fmt::print("           fights {} ({} health) at {:.1f} m with {} health\n", enemy->Name(),
                        HealthOf(*enemy), Away(*enemy), Health(player));
@@ -301,6 +319,8 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
             input.FeedKey(sprint, input.KeyPressed(*KeyNamed("W")));
         if (Threat(reach)) {
             Fight(on, reach);
+        } else if (Health(on) < kWounded && HasFirstAidKit(on)) {
+            Heal(on);
         } else if (input.KeyPressed(*KeyNamed("W"))) {
             if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
                 Gather(on, supply);
