@@ -58,12 +58,17 @@ Vec3 AimPoint(const SceneObject& object) {
     return object.Position();
 }
 
-void LookAtPoint(Player& player, Vec3 point) {
+bool TryLookAtPoint(Player& player, Vec3 point) {
     Mouse mouse;
     for (float spent = 0; mouse.Turn(player, AnglesTo(point)) > kAimTolerance;
          spent += player.FrameSeconds()) {
-        if (spent > kPatience) Fail("the player cannot look around");
+        if (spent > kPatience) return false;
     }
+    return true;
+}
+
+void LookAtPoint(Player& player, Vec3 point) {
+    if (!TryLookAtPoint(player, point)) Fail("the player cannot look around");
 }
 
 void HoldActionKey(Player& player, float seconds) {

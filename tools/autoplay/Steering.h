@@ -15,7 +15,9 @@ CharacterLocomotion& CurrentBody();
 /// The middle of the object's first live collider, or its position.
 Vec3 AimPoint(const SceneObject& object);
 
-/// Moves the mouse until the player looks at `point`.
+/// Moves the mouse until the player looks at `point`; false when the view did not follow for a while.
+bool TryLookAtPoint(Player& player, Vec3 point);
+/// The same, but the step fails when the view does not follow.
 void LookAtPoint(Player& player, Vec3 point);
 
 /// Presses the action key, and lifts it after `seconds`.

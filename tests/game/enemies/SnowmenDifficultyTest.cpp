@@ -1,6 +1,7 @@
 #include "game/player/bodies/SwitchCharacter.h"
 #include "game/player/health/MyCharacterHealth.h"
 #include "platform/behaviour/BehaviourTree.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/scene/Template.h"
 #include "platform/store/Store.h"
@@ -84,6 +85,25 @@ TEST_F(Creatures, TheSnowmenHuntTheHumanWhateverBodyThePlayerTakes) {
     Get<SwitchCharacter>("Pentagram").SwitchToSnowman();
     RunFor(1);
     EXPECT_EQ(TreeGlobals().Get<Ref<SceneObject>>("Player").Get(), &Object("Human"));
+}
+
+TEST_F(Creatures, ASnowmanShotDeadRisesFarAwayWithoutKnowingWhereThePlayerIs) {
+    Enter();
+    Object("Hunting grounds/First minute").SetActive(false);
+    SceneObject& snowman = Object("Snowman 1");
+    Get<CharacterLocomotion>("Human").SetPosition(snowman.Position() + snowman.Forward() * 30.0f);
+    RunFor(0.5f);
+    BehaviourTree& tree = *snowman.Get<BehaviourTree>();
+    tree.Variables().Set("Roused", true);
+    Health& health = *snowman.Get<Health>();
+    health.Damage(60);
+    health.Damage(60);
+    RunFor(0.5f);
+    EXPECT_EQ(snowman.Tag(), "DeathEnemy");
+    for (int tick = 0; tick < 200 && snowman.Tag() != "Enemy"; ++tick) RunFor(0.05f);
+    ASSERT_EQ(snowman.Tag(), "Enemy");
+    RunFor(1);
+    EXPECT_FALSE(tree.Variables().Get<bool>("Roused"));
 }
 
 TEST_F(Creatures, ABoxCreatureLeftAloneDiesInTime) {

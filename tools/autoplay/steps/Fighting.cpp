@@ -20,8 +20,8 @@
 namespace hm::autoplay {
 namespace {
 
-/// Metres within which a snowman is worth a shell of the shotgun.
-constexpr float kShotRange = 10;
+/// Metres within which every pellet of a shotgun's shell lands on a snowman, so that two shells fell it.
+constexpr float kShotRange = 7;
 /// Seconds between shots, which lets each blast land.
 constexpr float kShotInterval = 0.45f;
 constexpr float kGlance = 0.2f;
@@ -84,7 +84,7 @@ bool CanFight() {
 
 /// Whether the player runs away from it, which it cannot catch up with.
 bool IsOutrun(const SceneObject& enemy) {
-    constexpr float kCloseBehind = 3;
+    constexpr float kCloseBehind = 6;
     const Vec3 way = Flat(enemy.Position() - CurrentBody().Object().Position());
     return Use<Input>().KeyPressed(*KeyNamed("W")) && Away(enemy) > kCloseBehind &&
            dot(way, Flat(CurrentBody().LookDirection())) < 0;
@@ -116,7 +116,8 @@ bool Draw(Player& player, const Firearm& firearm) {
 /// Null when the body can fight no more, as when it fell or changed in a ritual meanwhile.
 const Firearm* DrawLoaded(Player& player) {
     for (const Firearm& firearm : kFirearms) {
-        if (Draw(player, firearm) &&
+        // A hand that is still busy, as with a use that ends, takes it at the second try.
+        if ((Draw(player, firearm) || Draw(player, firearm)) &&
             Rounds(player, firearm, "Loaded") + Rounds(player, firearm, "Carried") > 0)
             return &firearm;
     }
@@ -135,8 +136,12 @@ void Shoot(Player& player, const Firearm& firearm) {
     }
     TapWidget(player, "Fire button");
     // A firearm that is still being drawn fires nothing.
-    if (player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") < loaded; }, kShotInterval))
+    if (player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") < loaded; }, kShotInterval)) {
+        if (player.options.verbose)
+            fmt::print("           fires the {}, {} left\n", firearm.item,
+                       loaded - 1 + Rounds(player, firearm, "Carried"));
         player.Wait(kShotInterval);
+    }
 }
 
 /// Fills the magazine while nothing comes after the player.
@@ -153,10 +158,11 @@ void Reload(Player& player, const Firearm& firearm, float reach) {
 
 /// Takes up again what the hand held before the fight, as a player would: by its slot or from the inventory.
 void TakeUp(Player& player, const std::string& item) {
-    // An empty hand keeps the firearm, for more may come; one whose item went meanwhile, where the step took
-    // it, is emptied.
-    if (Held(player) == item || item == "nothing") return;
-    const std::string wanted = Read(player, {"carried", item}) == "0" ? "nothing" : item;
+    // An empty hand keeps the firearm on a walk, for more may come, but not in a use, after which the script
+    // may look at the hand; one whose item went meanwhile, where the step took it, is emptied.
+    const bool walking = !player.taking.empty() && player.taking.front() == "walk-to";
+    if (Held(player) == item || (item == "nothing" && walking)) return;
+    const std::string wanted = item == "nothing" || Read(player, {"carried", item}) == "0" ? "nothing" : item;
     if (wanted == "nothing") {
         player.Take({"press", "Q"});
     } else if (const auto* firearm = std::ranges::find(kFirearms, item, &Firearm::item);
@@ -175,19 +181,44 @@ float Health(Player& player) {
     return ParseNumber(Read(player, {"attribute", "Health", CurrentBody().Object().Name()})).value_or(0);
 }
 
-/// Below this health, a fight is followed by the strongest first-aid kit carried.
-constexpr float kWounded = 60;
-constexpr std::string_view kFirstAidKits[] = {"Large First Aid Kit", "Medium First Aid Kit",
-                                              "Small First Aid Kit"};
+/// Below this health two more blows could end the player, who then takes the strongest first-aid kit carried,
+/// even in a fight.
+constexpr float kBadlyWounded = 55;
 
-void Heal(Player& player) {
-    for (const std::string_view kit : kFirstAidKits) {
-        if (Health(player) >= kWounded || Read(player, {"carried", std::string(kit)}) == "0") continue;
+struct FirstAidKit {
+    std::string_view item;
+    float heals;  ///< Health that it mends.
+};
+constexpr FirstAidKit kFirstAidKits[] = {
+    {"Large First Aid Kit", 100}, {"Medium First Aid Kit", 50}, {"Small First Aid Kit", 25}};
+
+/// The kit to take now, or null: the strongest when the player is badly wounded, else, when `spare` says that
+/// there is time, the strongest that mends no more than was lost.
+const FirstAidKit* KitToTake(Player& player, bool spare) {
+    constexpr float kMost = 100;
+    const float health = Health(player);
+    const float lost = kMost - health;
+    for (const FirstAidKit& kit : kFirstAidKits) {
+        if (Read(player, {"carried", std::string(kit.item)}) == "0") continue;
+        if (health < kBadlyWounded || (spare && kit.heals <= lost)) return &kit;
+    }
+    return nullptr;
+}
+
+/// Takes first-aid kits while `KitToTake` gives one.
+void Heal(Player& player, bool spare) {
+    const Key forward = *KeyNamed("W");
+    const bool walking = Use<Input>().KeyPressed(forward);
+    if (walking && KitToTake(player, spare)) Use<Input>().FeedKey(forward, false);
+    while (const FirstAidKit* kit = KitToTake(player, spare)) {
+        if (player.options.verbose)
+            fmt::print("           takes a {} at {} health\n", kit->item, Health(player));
         player.Take({"press", "Tab"});
-        player.Take({"tap-item", std::string(kit)});
+        player.Take({"tap-item", std::string(kit->item)});
         player.Take({"tap", "First action"});
         player.WaitUntil([] { return CurrentBody().IsControllable(); }, 2 * kSwitchSeconds);
     }
+    if (walking) Use<Input>().FeedKey(forward, true);
 }
 
 /// Stops, and turns on each snowman that is after the player within `reach`, nearest first, and fires until
@@ -202,10 +233,16 @@ void Fight(Player& player, float reach) {
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
+        if (KitToTake(player, false)) {
+            Heal(player, false);
+            if (!(firearm = DrawLoaded(player))) break;
+            continue;
+        }
         if (player.options.verbose)
             fmt::print("           fights {} ({} health) at {:.1f} m with {} health\n", enemy->Name(),
                        HealthOf(*enemy), Away(*enemy), Health(player));
-        LookAtPoint(player, AimPoint(*enemy));
+        // The view stops following when the body changes meanwhile, as in a ritual.
+        if (!TryLookAtPoint(player, AimPoint(*enemy)) || !CanFight()) break;
         if (enemy && Away(*enemy) <= kShotRange) {
             if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0 &&
                 !(firearm = DrawLoaded(player)))
@@ -221,7 +258,7 @@ void Fight(Player& player, float reach) {
     // A body that fell, or changed as in a ritual, has nothing to take up.
     if (!firearm || !CanFight()) return;
     Reload(player, *firearm, reach);
-    Heal(player);
+    Heal(player, true);
     TakeUp(player, before);
     LookAtPoint(player, lookingAt);
     if (walking) Use<Input>().FeedKey(forward, true);
@@ -301,6 +338,8 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
             input.FeedKey(sprint, input.KeyPressed(*KeyNamed("W")));
         if (Threat(reach)) {
             Fight(on, reach);
+        } else if (KitToTake(on, true)) {
+            Heal(on, true);
         } else if (input.KeyPressed(*KeyNamed("W"))) {
             if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
                 Gather(on, supply);

@@ -93,8 +93,10 @@ void SnowmanAI::Respawn() {
 }
 
 void SnowmanAI::OnRespawn() {
-    // It rises far away having forgotten the hunt, or its trail would lead it straight back to where it fell.
+    // It rises far away having forgotten the hunt, or its trail would lead it straight back to where it fell;
+    // the blows that felled it are forgotten too, or they would rouse it again with the player's whereabouts.
     behaviorTree->Variables().Set("Roused", false);
+    behaviorTree->Variables().Set("Struck", false);
     animator->SetBool("Death", false);
     SnowmanWalk();
     if (snowmanAudioSource) snowmanAudioSource->SetVolume(kLivingVolume);
