@@ -123,6 +123,17 @@ void HUDManager::Show(const Slide& slide, const std::string& text, float duratio
     tween::Alpha(*group, 0, slide.fadeSeconds).Delay(duration);
 }
 
+void HUDManager::HideDialog() {
+    CanvasGroup* group = GroupOf(textDialog);
+    if (!group || group->alpha <= 0) return;
+    Widget& box = Widget::Of(group->Object());
+    tween::Kill(box.Object());
+    tween::Kill(*group);
+    const float hiddenAt = -(textDialog->PreferredHeight() + kDialogMargin);
+    tween::AnchoredMoveY(box, hiddenAt, durationFadeTextDialog);
+    tween::Alpha(*group, 0, durationFadeTextDialog);
+}
+
 Routine HUDManager::ShowLater(Slide slide, std::string text, float duration, float delay) {
     co_await Seconds(delay);
     Show(slide, text, duration, 0);

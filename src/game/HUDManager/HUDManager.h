@@ -23,6 +23,8 @@ public:
     /// A text slides in, stays for `duration` seconds and slides out. It replaces the one before it.
     void TextDialog(const std::string& text) { TextDialog(text, defaultTextDialogDuration); }
     void TextDialog(const std::string& text, float duration, float delay = 0);
+    /// Slides a dialog text that is showing out at once; one that is still to come still comes.
+    void HideDialog();
     void TextNotification(const std::string& text) {
         TextNotification(text, defaultTextNotificationDuration);
     }

@@ -50,6 +50,8 @@ void SecurityComputer::Interact(SceneObject& character) {
     open = true;
     CanInteractBool = false;
     hud->ButtonCancelEnable(*this, [this] { Close(); });
+    // A line still showing, such as the strongroom door's, would cover the terminal's buttons.
+    hud->HideDialog();
     SetActive(disableOnInteract, false);
     camera.Leave(character, *endPoint, duration, [] { CameraFlight::SetFollowing(false); });
     // The player would come back to life elsewhere with the camera still at the screen.
