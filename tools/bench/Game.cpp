@@ -183,6 +183,8 @@ private:
 /// Each frame is timed next to a quad, so that both meet the machine as it is at that moment.
 void MeasureDrawing(Engine& engine, Display& display, bool views) {
     GlesDevice& device = display.window.Device();
+    // The title fades out over the first view; the views are of the town, so they wait until it has gone.
+    for (int frame = 0; frame < 600 && FindFirst<StartGame>(); ++frame) engine.RunFrame(kFrame);
     const Quad quad;
     quad.Seconds(device);
     double worstRatio = 0;
@@ -209,9 +211,12 @@ void MeasureDrawing(Engine& engine, Display& display, bool views) {
             fmt::print(stderr, "{}: draw_ratio {:.2f}, draw_calls {}, triangles {}\n", view.name,
                        Median(ratios), cost.drawCalls, cost.triangles);
         }
-        if (std::getenv("HOLLOWMERE_BENCH_SHOTS"))
-            display.window.SaveScreenshot(std::string(std::getenv("HOLLOWMERE_BENCH_SHOTS")) + "/" +
-                                          view.name + ".png");
+        // The last thing drawn was a quad, so the view is drawn once more for its picture.
+        if (const char* shots = std::getenv("HOLLOWMERE_BENCH_SHOTS")) {
+            Use<Widgets>().Draw();
+            Use<Renderer>().Draw(device);
+            display.window.SaveScreenshot(std::string(shots) + "/" + view.name + ".png");
+        }
     }
     Report("draw_ratio", worstRatio);
     Report("draw_calls", worstCost.drawCalls);

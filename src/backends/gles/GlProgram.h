@@ -52,8 +52,8 @@ public:
     void Set(Uniform name, float value) const { glUniform1f(At(name), value); }
     void Set(Uniform name, const Vec3& value) const { glUniform3fv(At(name), 1, &value.x); }
     void Set(Uniform name, const Vec4& value) const { glUniform4fv(At(name), 1, &value.x); }
-    void Set(Uniform name, std::span<const glm::uvec4> values) const {
-        glUniform4uiv(At(name), GLsizei(values.size()), &values[0].x);
+    void Set(Uniform name, std::span<const Vec4> values) const {
+        glUniform4fv(At(name), GLsizei(values.size()), &values[0].x);
     }
     void Set(Uniform name, const Mat3& value) const {
         glUniformMatrix3fv(At(name), 1, GL_FALSE, &value[0].x);

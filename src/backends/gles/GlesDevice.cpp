@@ -19,9 +19,6 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
-/// Each variant is a shader to compile, so light counts are rounded up to a few steps.
-constexpr std::array kLightSteps{0, 1, 2, 4, kMaxLightsPerDraw};
-
 enum class Pass { Surface, Shadow, Sky, Sprite };
 
 struct Variant {
@@ -119,33 +116,30 @@ private:
         program.Set(Uniform::Fog, Vec3(plan->fogStart, density, look.fogPiercing));
     }
 
-    void SetLights(const GlProgram& program, const Draw& draw, std::size_t slots) const {
+    void SetLights(const GlProgram& program, const Draw& draw) const {
         program.Set(Uniform::SkyLight, draw.illumination.sky);
         program.Set(Uniform::EquatorLight, draw.illumination.equator);
         program.Set(Uniform::GroundLight, draw.illumination.ground);
         program.Set(Uniform::SunLight, draw.illumination.sun);
         program.Set(Uniform::ToSun, draw.illumination.toSun);
-        if (slots == 0) return;
+        if (draw.lightCount == 0) return;
 
-        std::array<glm::uvec4, kMaxLightsPerDraw> packed{};
+        std::array<Vec4, kMaxLightsPerDraw * 2> lamps{};
         for (int i = 0; i < draw.lightCount; ++i) {
             const PointLight& light = draw.lights[i];
-            const Vec3 place = light.position - plan->eye;
-            packed[i] = {glm::packHalf2x16({place.x, place.y}),
-                         glm::packHalf2x16({place.z, 1 / (light.range * light.range)}),
-                         glm::packHalf2x16({light.color.x, light.color.y}),
-                         glm::packHalf2x16({light.color.z, 0})};
+            lamps[i * 2] = Vec4(light.position - plan->eye, 1 / (light.range * light.range));
+            lamps[i * 2 + 1] = Vec4(light.color, 0);
         }
-        program.Set(Uniform::Lights, std::span(packed).first(slots));
+        program.Set(Uniform::Lights, std::span<const Vec4>(lamps).first(draw.lightCount * 2));
     }
 
     void DrawSurface(const Draw& draw) {
         const Look& look = draw.look;
-        const int slots = *std::ranges::lower_bound(kLightSteps, draw.lightCount);
-        const GlProgram& program =
-            Use({Pass::Surface, slots, draw.texture != nullptr, look.blend != Blend::Opaque, draw.shadowed});
+        // Each count of lights has a shader of its own, so that no pixel pays for a light that is not there.
+        const GlProgram& program = Use({Pass::Surface, draw.lightCount, draw.texture != nullptr,
+                                        look.blend != Blend::Opaque, draw.shadowed});
         SetAir(program, plan->fogColor, look);
-        SetLights(program, draw, slots);
+        SetLights(program, draw);
         program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
         program.Set(Uniform::Tint, look.color.Rgba());
         program.Set(Uniform::Emission, look.emission);

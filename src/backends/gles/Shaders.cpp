@@ -1,7 +1,10 @@
 #include "backends/gles/Shaders.h"
 
-// A software renderer checks the bounds of every uniform that it reads for every pixel, which costs more than
-// all the lighting. So no fragment shader has uniforms: the vertex shader hands them on as flat values.
+// A software renderer runs the vertex shaders, and sets up every value that passes to the pixels, on the
+// thread that draws; only the pixels are shared out. So what is the same for a whole draw is read from
+// uniforms by the fragment shaders, which cost nothing per triangle, and only what varies across a surface is
+// passed on. A uniform is cheap there only while it is read at a fixed place: light loops are unrolled for
+// each count.
 namespace hm::shaders {
 
 const char* const kCommon = R"(
@@ -59,14 +62,10 @@ uniform mat4 toShadow;
 uniform vec4 tint, tiling;
 uniform vec3 emission, skyLight, equatorLight, groundLight, sunLight, toSun;
 uniform float softEdges;
-uniform float coverage;  // 0 adds the surface to what is behind it; 1 lays it over.
 
 out vec3 fromEye, mist;
 out vec4 shaded;
-flat out vec4 fogAndCoverage;
 #if LIGHTS > 0
-uniform uvec4 lights[LIGHTS];
-flat out uvec4 lamps[LIGHTS];
 out vec3 albedo, facing;
 #endif
 #if TEXTURED
@@ -81,7 +80,6 @@ void main() {
     gl_Position = toClip * vec4(world, 1.0);
     fromEye = world - eye;
     mist = Air(fromEye, air, moon);
-    fogAndCoverage = vec4(fog, coverage);
 
     vec3 normal = normalize(normalToWorld * normalAndSway.xyz);
     vec4 paint = color * tint;
@@ -101,7 +99,6 @@ void main() {
 #if LIGHTS > 0
     albedo = paint.rgb;
     facing = normal;
-    for (int i = 0; i < LIGHTS; ++i) lamps[i] = lights[i];
 #endif
 #if TEXTURED
     texturePoint = uv * tiling.xy + tiling.zw;
@@ -112,10 +109,11 @@ void main() {
 const char* const kSurfaceFragment = R"(
 in vec3 fromEye, mist;
 in vec4 shaded;
-flat in vec4 fogAndCoverage;
+uniform vec3 fog;
+uniform float coverage;  // 0 adds the surface to what is behind it; 1 lays it over.
 #if LIGHTS > 0
 in vec3 albedo, facing;
-flat in uvec4 lamps[LIGHTS];  // Half floats: the place from the eye, 1 / range squared, and the colour.
+uniform vec4 lights[LIGHTS * 2];  // Each lamp's place from the eye and 1 / range squared, then its colour.
 #endif
 #if TEXTURED
 in vec2 texturePoint;
@@ -136,8 +134,8 @@ void main() {
 #if LIGHTS > 0
     vec3 lamplight = vec3(0.0);
     for (int i = 0; i < LIGHTS; ++i) {
-        vec4 place = vec4(unpackHalf2x16(lamps[i].x), unpackHalf2x16(lamps[i].y));
-        vec3 color = vec3(unpackHalf2x16(lamps[i].z), unpackHalf2x16(lamps[i].w).x);
+        vec4 place = lights[i * 2];
+        vec3 color = lights[i * 2 + 1].rgb;
         vec3 toLight = place.xyz - fromEye;
         float squared = dot(toLight, toLight) + 0.01;
         float reach = max(1.0 - squared * place.w, 0.0);
@@ -150,7 +148,7 @@ void main() {
     surface = (surface + albedo * lamplight) * strength;
 #endif
 
-    float fogShare = FogShare(fromEye, fogAndCoverage.xyz);
+    float fogShare = FogShare(fromEye, fog);
     float alpha = 1.0;
 #if TEXTURED
     vec4 texel = texture(picture, texturePoint);
@@ -158,7 +156,7 @@ void main() {
     alpha = texel.a;
 #endif
 #if BLENDED
-    alpha *= fogAndCoverage.w;
+    alpha *= coverage;
     pixel = vec4(mix(surface, mist * alpha, fogShare), alpha) * shaded.a;
 #else
     pixel = vec4(mix(surface, mist, fogShare) + Dither(), 1.0);
@@ -176,10 +174,7 @@ void main() {}
 
 const char* const kSkyVertex = R"(
 out vec3 fromEye;
-flat out vec4 skyAir, skyMoon;
 void main() {
-    skyAir = air;
-    skyMoon = moon;
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0);
     vec4 world = toWorld * vec4(gl_Position.xy, 0.9, 1.0);
     fromEye = world.xyz / world.w - eye;
@@ -188,17 +183,15 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 fromEye;
-flat in vec4 skyAir, skyMoon;
-void main() { pixel = vec4(Air(fromEye, skyAir, skyMoon) + Dither(), 1.0); }
+uniform vec4 air, moon;
+void main() { pixel = vec4(Air(fromEye, air, moon) + Dither(), 1.0); }
 )";
 
 const char* const kSpriteVertex = R"(
 out vec4 paint;
 out vec2 texturePoint;
 out vec3 fromEye;
-flat out vec3 spriteFog;
 void main() {
-    spriteFog = fog;
     gl_Position = toClip * vec4(position, 1.0);
     paint = color;
     texturePoint = uv;
@@ -210,7 +203,7 @@ const char* const kSpriteFragment = R"(
 in vec4 paint;
 in vec2 texturePoint;
 in vec3 fromEye;
-flat in vec3 spriteFog;
+uniform vec3 fog;
 uniform sampler2D picture;
 void main() {
     pixel = vec4(paint.rgb * paint.a, paint.a);
@@ -219,7 +212,7 @@ void main() {
     pixel *= texturePoint.x < -4.0 ? vec4(1.0) : texel;
 #endif
 #if IN_WORLD
-    pixel *= 1.0 - FogShare(fromEye, spriteFog);
+    pixel *= 1.0 - FogShare(fromEye, fog);
 #endif
 }
 )";

@@ -12,7 +12,7 @@ class Mesh;
 class Picture;
 class SpriteBatch;
 
-/// Each takes one of the fifteen values that OpenGL ES 3.0 can pass from vertices to pixels.
+/// Each is a shader variant of its own, and two of the uniform vectors that a fragment shader can read.
 inline constexpr int kMaxLightsPerDraw = 6;
 
 /// The light that reaches every surface of a place.
