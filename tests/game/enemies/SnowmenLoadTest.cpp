@@ -1,4 +1,6 @@
 #include "game/Save/SaveManager.h"
+#include "platform/character/health/Health.h"
+#include "platform/inventory/ItemPickup.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/store/Store.h"
 #include "support/GameTest.h"
@@ -39,6 +41,22 @@ TEST_F(SnowmenLoad, APatrollingSnowmanKeepsToItsWayOverALoad) {
     ASSERT_TRUE(after);
     EXPECT_LT(distance(*after, *bound), 0.5f);
     EXPECT_GT(dot(Object("Snowman 6").Forward(), forward), 0.9f);
+}
+
+// The blood of a snowman that lies dead on the church's floor is kept by the save, and a load spills no more.
+TEST_F(SnowmenLoad, ASnowmanDeadOnTheChurchFloorLeavesOneBloodOverALoad) {
+    Enter();
+    Get<Health>("Verger").Damage(1000);
+    RunFor(0.5f);
+    const auto bloods = [] {
+        return std::ranges::count_if(FindAll<ItemPickup>(), [](const ItemPickup* pickup) {
+            return pickup->Object().IsActive() && pickup->Object().Name() == "Spilt snowman blood";
+        });
+    };
+    ASSERT_EQ(bloods(), 1);
+    SaveAndContinue();
+    RunFor(0.5f);
+    EXPECT_EQ(bloods(), 1);
 }
 
 }  // namespace

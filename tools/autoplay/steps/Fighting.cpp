@@ -300,9 +300,19 @@ void Gather(Player& player, const Ref<SceneObject>& supply) {
     const Key forward = *KeyNamed("W");
     Use<Input>().FeedKey(forward, false);
     if (player.options.verbose) fmt::print("           picks up {}\n", supply->Name());
-    Travel(player, AimPoint(*supply), kNear);
-    if (supply) LookAtPoint(player, AimPoint(*supply));
-    HoldActionKey(player, 0);
+    // One that cannot be reached, as one behind a crate, is left where it lies.
+    bool reached = true;
+    try {
+        Travel(player, AimPoint(*supply), kNear);
+    } catch (const LoggedComplaint&) {
+        throw;
+    } catch (const StepFailure&) {
+        reached = false;
+    }
+    if (reached && supply) {
+        LookAtPoint(player, AimPoint(*supply));
+        HoldActionKey(player, 0);
+    }
     LookAtPoint(player, lookingAt);
     Use<Input>().FeedKey(forward, true);
 }

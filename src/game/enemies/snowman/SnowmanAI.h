@@ -45,7 +45,8 @@ private:
     void OnCemeteryExit();
 
     void OnDeath(const SceneObject* attacker);
-    void SnowmanDeath();
+    /// `spills`: whether it leaves blood on the church's floor, which a load finds already restored.
+    void SnowmanDeath(bool spills);
     void MoveStart();
     void MoveComplete();
     void DeathEffectOutGround();

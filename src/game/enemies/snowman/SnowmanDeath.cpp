@@ -34,16 +34,17 @@ void SnowmanAI::OnDeath(const SceneObject* attacker) {
     if (attacker && attacker->Layer() == kTrapLayer) SocialAchievements::OpenAchievement("surprise");
     Statistics::onKillSnowman.Raise();
     MoneyManager::AddMoney(1);
-    SnowmanDeath();
+    SnowmanDeath(true);
 }
 
 void SnowmanAI::OnLoadDeath() {
     // Otherwise a blast could kill it a second time, and the next save would record it alive.
     if (Attribute* points = health ? health->HealthAttribute() : nullptr) points->SetValue(0);
-    SnowmanDeath();
+    // The blood that it spilt was saved with the run and is back already.
+    SnowmanDeath(false);
 }
 
-void SnowmanAI::SnowmanDeath() {
+void SnowmanAI::SnowmanDeath(bool spills) {
     SetAwake(false);
     animator->SetBool("Move", false);
     animator->SetBool("Death", true);
@@ -59,7 +60,8 @@ void SnowmanAI::SnowmanDeath() {
         Delay(*this, kLyingSeconds, [this] { MoveStart(); });
         return;
     }
-    if (liesOn(churchLayerMask)) Pool::Take(snowmanBlood, feet + kUp * kBloodHeight, FromEuler(kBloodAngles));
+    if (spills && liesOn(churchLayerMask))
+        Pool::Take(snowmanBlood, feet + kUp * kBloodHeight, FromEuler(kBloodAngles));
     Delay(*this, kLyingSeconds, [this] { DeathEffectOutGround(); });
 }
 
