@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "backends/bullet/BulletPhysics.h"
 #include "backends/freetype/FreeTypeGlyphs.h"
 #include "backends/json/JsonStore.h"
@@ -15,6 +19,14 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kFirstScene = "Disclaimer";
+
+/// The data is parsed on all cores, and each worker would otherwise keep a heap of its own in which the nodes
+/// that last sit among the garbage of parsing: some ten megabytes that no other thread reuses.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 std::filesystem::path CloudBeside(const std::filesystem::path& profile) {
     // Appending nothing ends the path in exactly one separator, however it was written.
@@ -42,6 +54,7 @@ void Application::Options::AddTo(CommandLine& commandLine) {
 }
 
 Application::Application(const Options& options) {
+    ShareOneHeap();
     Random::Seed(options.seed);
     // A profile that takes nothing is said at once, on the first screen, and the game goes on without it.
     Provide(options.disk ? std::make_unique<Store>(options.profile, options.disk(),

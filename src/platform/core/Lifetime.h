@@ -62,8 +62,9 @@ private:
 class OwnLifetime : public Lifetime {
 public:
     OwnLifetime() = default;
-    OwnLifetime(const OwnLifetime&) : Lifetime() {}
-    OwnLifetime& operator=(const OwnLifetime&) { return *this; }
+    // Never throws, so that containers move what holds one rather than copy it.
+    OwnLifetime(const OwnLifetime&) noexcept : Lifetime() {}
+    OwnLifetime& operator=(const OwnLifetime&) noexcept { return *this; }
     ~OwnLifetime() = default;
 };
 
