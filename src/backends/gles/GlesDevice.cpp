@@ -19,8 +19,9 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
-/// Each variant is a shader to compile, so light counts are rounded up to a few steps.
-constexpr std::array kLightSteps{0, 1, 2, 4, kMaxLightsPerDraw};
+/// Each variant is a program that the driver compiles and keeps, some two megabytes on a software renderer, so
+/// light counts are rounded up to a few steps. A slot left empty adds no light.
+constexpr std::array kLightSteps{0, 2, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite };
 
