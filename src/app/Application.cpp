@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <future>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -53,7 +54,7 @@ void Application::Options::AddTo(CommandLine& commandLine) {
     commandLine.Switch("--offline", "Make sign-in, cloud, analytics and advertising unavailable.", offline);
 }
 
-Application::Application(const Options& options) {
+Application::Application(const Options& options, const std::function<void()>& alongside) {
     ShareOneHeap();
     Random::Seed(options.seed);
     // A profile that takes nothing is said at once, on the first screen, and the game goes on without it.
@@ -66,7 +67,14 @@ Application::Application(const Options& options) {
     Provide(MakeBulletPhysics());
     ProvideLocalServices(options.cloud.empty() ? CloudBeside(options.profile) : options.cloud,
                          options.offline);
-    LoadData(options.data);
+    if (!alongside) {
+        LoadData(options.data);
+        return;
+    }
+    // Should `alongside` throw, the future waits for the data before the engine is taken down.
+    std::future<void> loaded = std::async(std::launch::async, [&] { LoadData(options.data); });
+    alongside();
+    loaded.get();
 }
 
 void Application::LoadFirstScene() {

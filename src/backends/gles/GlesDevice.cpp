@@ -19,8 +19,8 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
-/// Each variant is a program that the driver compiles and keeps, some two megabytes on a software renderer, so
-/// light counts are rounded up to a few steps. A slot left empty adds no light.
+/// Each variant is a program that the driver compiles and keeps, some two megabytes on a software renderer,
+/// so light counts are rounded up to a few steps. A slot left empty adds no light.
 constexpr std::array kLightSteps{0, 2, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite };
