@@ -1,6 +1,11 @@
 #include "app/Application.h"
 
+#include <future>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "backends/bullet/BulletPhysics.h"
 #include "backends/freetype/FreeTypeGlyphs.h"
@@ -15,6 +20,14 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kFirstScene = "Disclaimer";
+
+/// The data is parsed on all cores, and each worker would otherwise keep a heap of its own in which the nodes
+/// that last sit among the garbage of parsing: some ten megabytes that no other thread reuses.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 std::filesystem::path CloudBeside(const std::filesystem::path& profile) {
     // Appending nothing ends the path in exactly one separator, however it was written.
@@ -41,7 +54,8 @@ void Application::Options::AddTo(CommandLine& commandLine) {
     commandLine.Switch("--offline", "Make sign-in, cloud, analytics and advertising unavailable.", offline);
 }
 
-Application::Application(const Options& options) {
+Application::Application(const Options& options, const std::function<void()>& alongside) {
+    ShareOneHeap();
     Random::Seed(options.seed);
     // A profile that takes nothing is said at once, on the first screen, and the game goes on without it.
     Provide(options.disk ? std::make_unique<Store>(options.profile, options.disk(),
@@ -53,7 +67,14 @@ Application::Application(const Options& options) {
     Provide(MakeBulletPhysics());
     ProvideLocalServices(options.cloud.empty() ? CloudBeside(options.profile) : options.cloud,
                          options.offline);
-    LoadData(options.data);
+    if (!alongside) {
+        LoadData(options.data);
+        return;
+    }
+    // Should `alongside` throw, the future waits for the data before the engine is taken down.
+    std::future<void> loaded = std::async(std::launch::async, [&] { LoadData(options.data); });
+    alongside();
+    loaded.get();
 }
 
 void Application::LoadFirstScene() {

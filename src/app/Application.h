@@ -30,7 +30,9 @@ public:
     };
 
     /// Reads and checks all game data. Throws `std::runtime_error`, with a line for each mistake.
-    explicit Application(const Options& options);
+    /// `alongside`, such as opening the window, runs on this thread meanwhile, while the data is read on
+    /// another; it must not touch the engine.
+    explicit Application(const Options& options, const std::function<void()>& alongside = {});
 
     /// Loads the scene that the game begins with.
     static void LoadFirstScene();

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -24,10 +25,10 @@ std::tm LocalTime() {
 }
 
 void Play(const Application::Options& options) {
-    Application application(options);
+    std::optional<Display> display;
+    Application application(options, [&] { display.emplace(SdlWindow::Options{.title = "Hollowmere 2"}); });
     Engine& engine = application.engine;
-    Display display({.title = "Hollowmere 2"});
-    SdlEvents events(display.window);
+    SdlEvents events(display->window);
     Provide(std::make_unique<SdlAudio>(InstallFolder() / "sounds"));
     Provide<Browser>(std::make_unique<SdlBrowser>());
     Time::SetWallClock(LocalTime);
@@ -37,8 +38,8 @@ void Play(const Application::Options& options) {
     Clock::time_point due = previous;
     while (!engine.QuitRequested() && events.Pump(Use<Input>())) {
         const Clock::time_point now = Clock::now();
-        display.RunFrame(engine, std::chrono::duration<float>(now - previous).count());
-        display.window.Swap();
+        display->RunFrame(engine, std::chrono::duration<float>(now - previous).count());
+        display->window.Swap();
         previous = now;
         // Counted from when the frame was due, so that oversleeping does not add up; but lost time stays
         // lost.

@@ -231,8 +231,9 @@ void MeasureGame(bool views) {
     std::optional<Application> game;
     std::optional<Display> display;
     menuSeconds = Timed([&] {
-        game.emplace(Application::Options{.profile = profile.Path() / "profile", .offline = true});
-        display.emplace(SdlWindow::Options{.width = kWidth, .height = kHeight, .offscreen = true});
+        game.emplace(Application::Options{.profile = profile.Path() / "profile", .offline = true}, [&] {
+            display.emplace(SdlWindow::Options{.width = kWidth, .height = kHeight, .offscreen = true});
+        });
         Scenes::LoadNow("Menu");
         display->RunFrame(game->engine, kFrame);
         display->window.Device().Finish();

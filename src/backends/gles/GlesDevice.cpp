@@ -19,6 +19,10 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
+/// Each variant is a program that the driver compiles and keeps, some two megabytes on a software renderer,
+/// so light counts are rounded up to a few steps. A slot left empty adds no light.
+constexpr std::array kLightSteps{0, 2, kMaxLightsPerDraw};
+
 enum class Pass { Surface, Shadow, Sky, Sprite };
 
 struct Variant {
@@ -116,13 +120,13 @@ private:
         program.Set(Uniform::Fog, Vec3(plan->fogStart, density, look.fogPiercing));
     }
 
-    void SetLights(const GlProgram& program, const Draw& draw) const {
+    void SetLights(const GlProgram& program, const Draw& draw, int slots) const {
         program.Set(Uniform::SkyLight, draw.illumination.sky);
         program.Set(Uniform::EquatorLight, draw.illumination.equator);
         program.Set(Uniform::GroundLight, draw.illumination.ground);
         program.Set(Uniform::SunLight, draw.illumination.sun);
         program.Set(Uniform::ToSun, draw.illumination.toSun);
-        if (draw.lightCount == 0) return;
+        if (slots == 0) return;
 
         std::array<Vec4, kMaxLightsPerDraw * 2> lamps{};
         for (int i = 0; i < draw.lightCount; ++i) {
@@ -130,16 +134,16 @@ private:
             lamps[i * 2] = Vec4(light.position - plan->eye, 1 / (light.range * light.range));
             lamps[i * 2 + 1] = Vec4(light.color, 0);
         }
-        program.Set(Uniform::Lights, std::span<const Vec4>(lamps).first(draw.lightCount * 2));
+        program.Set(Uniform::Lights, std::span<const Vec4>(lamps).first(std::size_t(slots) * 2));
     }
 
     void DrawSurface(const Draw& draw) {
         const Look& look = draw.look;
-        // Each count of lights has a shader of its own, so that no pixel pays for a light that is not there.
-        const GlProgram& program = Use({Pass::Surface, draw.lightCount, draw.texture != nullptr,
-                                        look.blend != Blend::Opaque, draw.shadowed});
+        const int slots = *std::ranges::lower_bound(kLightSteps, draw.lightCount);
+        const GlProgram& program =
+            Use({Pass::Surface, slots, draw.texture != nullptr, look.blend != Blend::Opaque, draw.shadowed});
         SetAir(program, plan->fogColor, look);
-        SetLights(program, draw);
+        SetLights(program, draw, slots);
         program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
         program.Set(Uniform::Tint, look.color.Rgba());
         program.Set(Uniform::Emission, look.emission);

@@ -62,9 +62,10 @@ private:
 class OwnLifetime : public Lifetime {
 public:
     OwnLifetime() = default;
+    // Never throws, so that containers move what holds one rather than copy it.
     // NOLINTNEXTLINE(readability-redundant-member-init): -Wextra wants the base named in a copy constructor.
-    OwnLifetime(const OwnLifetime&) : Lifetime() {}
-    OwnLifetime& operator=(const OwnLifetime&) { return *this; }
+    OwnLifetime(const OwnLifetime&) noexcept : Lifetime() {}
+    OwnLifetime& operator=(const OwnLifetime&) noexcept { return *this; }
     ~OwnLifetime() = default;
 };
 

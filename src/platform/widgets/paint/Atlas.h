@@ -19,6 +19,9 @@ public:
     /// Clear pixels around each picture, which keep its neighbours out of a filtered sample.
     static constexpr int kGap = 1;
     static constexpr int kLargestPicture = kPageSize - 2 * kGap;
+    /// A picture of more pixels than this has a page of its own, just its size: beside a few of those, the
+    /// small ones would leave most of a page empty.
+    static constexpr int kLargestShared = 256 * 256;
 
     /// The region lasts as long as the atlas. `picture` is at most `kLargestPicture` pixels each way.
     Region Add(const Picture& picture);
@@ -28,7 +31,7 @@ private:
     /// A strip of a page, filled from the left with pictures of about one height.
     struct Shelf {
         Picture* page;
-        int top, height, used;
+        int top, height, used;  ///< In pixels; `height` is the tallest picture that it takes.
     };
 
     Shelf& ShelfFor(int width, int height);

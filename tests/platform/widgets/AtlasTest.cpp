@@ -1,0 +1,40 @@
+#include "platform/widgets/paint/Atlas.h"
+
+#include <gtest/gtest.h>
+
+namespace hm {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+
+/// The pixel of the region's page at a share of the region from its top left corner.
+Pixel Sampled(const Atlas::Region& region, Vec2 share) {
+    const Vec2 at =
+        mix(region.uv.min, region.uv.max, share) * Vec2(region.page->Width(), region.page->Height());
+    return region.page->At(int(at.x), int(at.y));
+}
+
+TEST(AtlasTest, SharesPagesAmongSmallPicturesAndGivesLargeOnesTheirOwn) {
+    Atlas atlas;
+    // Letters of a few sizes, as a screen of text brings them: one page holds them all.
+    for (int i = 0; i < 300; ++i) {
+        const Atlas::Region region = atlas.Add(Picture(10 + i % 40, 12 + (i * 7) % 50, kRed));
+        ASSERT_EQ(Sampled(region, {0.5f, 0.5f}), kRed);
+    }
+    EXPECT_EQ(atlas.PageCount(), 1);
+
+    const Atlas::Region large = atlas.Add(Picture(700, 500, kRed));
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(large.page->Width(), 700);
+    EXPECT_EQ(large.page->Height(), 500);
+    EXPECT_EQ(large.size, Vec2(700, 500));
+
+    // Later small pictures still go to the shared page.
+    const Atlas::Region small = atlas.Add(Picture(20, 20, kRed));
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(small.page->Width(), Atlas::kPageSize);
+    EXPECT_EQ(Sampled(small, {0.5f, 0.5f}), kRed);
+}
+
+}  // namespace
+}  // namespace hm
