@@ -21,7 +21,7 @@ constexpr float kForegroundDepth = 0.05f;
 
 /// Each variant is a program that the driver compiles and keeps, some two megabytes on a software renderer,
 /// so light counts are rounded up to a few steps. A slot left empty adds no light.
-constexpr std::array kLightSteps{0, 2, kMaxLightsPerDraw};
+constexpr std::array kLightSteps{0, 2, 4, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite };
 
