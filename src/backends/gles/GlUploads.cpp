@@ -88,6 +88,14 @@ void GlUploads::Bind(const Picture& picture, Sampling sampling) {
     copy.sampling = sampling;
     copy.bytes = picture.Pixels().size_bytes();
     const int width = picture.Width(), height = picture.Height();
+    const bool tiled = sampling == Sampling::Tiled;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (tiled) {
+        UploadWithLevels(picture);
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // In strips, so that the premultiplied pixels never take as much memory again as a large picture.
     for (int top = 0; top < height; top += kRowsPerStrip) {
@@ -98,11 +106,41 @@ void GlUploads::Bind(const Picture& picture, Sampling sampling) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         premultiplied.data());
     }
-    const bool tiled = sampling == Sampling::Tiled;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The smaller levels are averaged here rather than by the driver, whose first mipmap costs a software
+// renderer a shader compiled on the spot: a sixth of a second at the menu's first frame. The pictures that
+// repeat over the world are small.
+void GlUploads::UploadWithLevels(const Picture& picture) {
+    int width = picture.Width(), height = picture.Height();
+    premultiplied.resize(picture.Pixels().size());
+    std::ranges::transform(picture.Pixels(), premultiplied.begin(), Premultiply);
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     premultiplied.data());
+        if (width == 1 && height == 1) break;
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        for (int y = 0; y < halfHeight; ++y) {
+            const int top = std::min(y * 2, height - 1) * width,
+                      bottom = std::min(y * 2 + 1, height - 1) * width;
+            for (int x = 0; x < halfWidth; ++x) {
+                const int left = std::min(x * 2, width - 1), right = std::min(x * 2 + 1, width - 1);
+                const Pixel corners[] = {premultiplied[top + left], premultiplied[top + right],
+                                         premultiplied[bottom + left], premultiplied[bottom + right]};
+                const auto average = [&](std::uint8_t Pixel::*channel) {
+                    int sum = 2;
+                    for (const Pixel& corner : corners) sum += corner.*channel;
+                    return std::uint8_t(sum / 4);
+                };
+                // Written over the level just read: each written pixel lies at or before those still to be
+                // read.
+                premultiplied[std::size_t(y) * halfWidth + x] = {average(&Pixel::r), average(&Pixel::g),
+                                                                 average(&Pixel::b), average(&Pixel::a)};
+            }
+        }
+        width = halfWidth;
+        height = halfHeight;
+    }
 }
 
 void GlUploads::Upload(const SpriteBatch& sprites) {

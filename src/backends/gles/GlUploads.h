@@ -51,6 +51,8 @@ private:
         Sampling sampling = Sampling::Flat;
     };
 
+    /// Uploads a picture with every smaller level, for sampling over the world.
+    void UploadWithLevels(const Picture& picture);
     /// Drops the copies of originals that are gone, and of those unused since before `oldestKept`.
     void Drop(std::uint64_t oldestKept);
 
