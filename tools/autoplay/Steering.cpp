@@ -2,6 +2,7 @@
 
 #include "autoplay/Words.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/physics/Physics.h"
 
@@ -110,6 +111,10 @@ void WalkTo(Player& player, Vec3 goal, float near, const std::function<bool()>& 
 
 void FailAsStuck(Vec3 goal) {
     const Vec3 at = CurrentBody().Object().Position();
+    const auto* health = CurrentBody().Object().Get<Health>();
+    if (health && !health->IsAlive())
+        Fail("the player died at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z,
+             length(Flat(goal - at)));
     Fail("the player is stuck at {:.1f} {:.1f} {:.1f}, {:.1f} m short", at.x, at.y, at.z,
          length(Flat(goal - at)));
 }

@@ -6,6 +6,7 @@
 #include "autoplay/Travel.h"
 #include "autoplay/Vocabulary.h"
 #include "platform/behaviour/BehaviourTree.h"
+#include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
@@ -15,6 +16,7 @@
 #include "platform/inventory/hand/HeldItem.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
+#include "platform/weapons/UsableItem.h"
 #include "platform/widgets/Widgets.h"
 
 namespace hm::autoplay {
@@ -22,7 +24,7 @@ namespace {
 
 /// Metres within which every pellet of a shotgun's shell lands on a snowman, so that two shells fell it.
 constexpr float kShotRange = 7;
-/// Seconds between shots, which lets each blast land.
+/// The longest wait for a shot to leave the firearm, and then for the firearm to be ready again.
 constexpr float kShotInterval = 0.45f;
 constexpr float kGlance = 0.2f;
 /// A fight that lasts longer than this is left, as when the snowman cannot reach the player.
@@ -80,6 +82,14 @@ bool CanFight() {
     SceneObject* slot = FindObject(kFirearms[0].slot);
     return body && body->Get<CharacterLocomotion>() && CurrentBody().IsControllable() &&
            Use<Input>().MouseCaptured() && slot && Use<Widgets>().IsVisible(Widget::Of(*slot));
+}
+
+/// Whether the body is in the middle of a use, as of a button: the hand takes no firearm until it ends, and
+/// the use then still takes effect.
+bool IsUsing() {
+    return std::ranges::any_of(CurrentBody().Abilities(), [](const Ref<Ability>& ability) {
+        return ability && ability->IsActive() && dynamic_cast<const DetectObjectAbility*>(ability.Get());
+    });
 }
 
 /// Whether the player runs away from it, which it cannot catch up with.
@@ -140,7 +150,13 @@ void Shoot(Player& player, const Firearm& firearm) {
         if (player.options.verbose)
             fmt::print("           fires the {}, {} left\n", firearm.item,
                        loaded - 1 + Rounds(player, firearm, "Carried"));
-        player.Wait(kShotInterval);
+        // The next shot as soon as the firearm allows it, as a quick finger would.
+        player.WaitUntil(
+            [] {
+                const UsableItem* item = UsableItem::InHandOf(CurrentBody().Object());
+                return !item || !item->IsInUse();
+            },
+            kShotInterval);
     }
 }
 
@@ -233,8 +249,10 @@ void Fight(Player& player, float reach) {
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Threat(reach);
         if (!enemy) break;
-        if (KitToTake(player, false)) {
-            Heal(player, false);
+        // While the nearest is still beyond a shot, there is time to mend what was lost.
+        const bool spare = Away(*enemy) > kShotRange;
+        if (KitToTake(player, spare)) {
+            Heal(player, spare);
             if (!(firearm = DrawLoaded(player))) break;
             continue;
         }
@@ -293,8 +311,9 @@ SceneObject* SupplyInSight(const std::vector<Ref<SceneObject>>& givenUp) {
     return nearest;
 }
 
-/// Steps aside from a walk to pick it up, and looks the way it looked.
-void Gather(Player& player, const Ref<SceneObject>& supply) {
+/// Steps aside from a walk to pick it up, and looks the way it looked. False when a snowman that comes after
+/// the player within `reach` cuts that short, so that it is fought first.
+bool Gather(Player& player, const Ref<SceneObject>& supply, float reach) {
     constexpr float kNear = 0.9f;
     const Vec3 lookingAt = CurrentBody().Eye() + CurrentBody().LookDirection() * 10.0f;
     const Key forward = *KeyNamed("W");
@@ -302,8 +321,13 @@ void Gather(Player& player, const Ref<SceneObject>& supply) {
     if (player.options.verbose) fmt::print("           picks up {}\n", supply->Name());
     // One that cannot be reached, as one behind a crate, is left where it lies.
     bool reached = true;
+    const auto threatened = [reach] { return Threat(reach) != nullptr; };
     try {
-        Travel(player, AimPoint(*supply), kNear);
+        Travel(player, AimPoint(*supply), kNear, threatened);
+        if (threatened()) {
+            Use<Input>().FeedKey(forward, true);
+            return false;
+        }
     } catch (const LoggedComplaint&) {
         throw;
     } catch (const StepFailure&) {
@@ -315,6 +339,7 @@ void Gather(Player& player, const Ref<SceneObject>& supply) {
     }
     LookAtPoint(player, lookingAt);
     Use<Input>().FeedKey(forward, true);
+    return true;
 }
 
 /// Whether the script's step puts something in the hand or empties it, or waits for that: a fight then would
@@ -340,7 +365,7 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
     // Pickups that could not be had, as behind a window.
     std::vector<Ref<SceneObject>> givenUp;
     player.standingOrder = [reach, givenUp](Player& on) mutable {
-        if (!CanFight() || HandlesTheHand(on.taking)) return;
+        if (!CanFight() || HandlesTheHand(on.taking) || IsUsing()) return;
         // Snowmen run faster than the player walks, so the player runs wherever it goes.
         Input& input = Use<Input>();
         const Key sprint = *KeyNamed("Left Shift");
@@ -352,8 +377,7 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
             Heal(on, true);
         } else if (input.KeyPressed(*KeyNamed("W"))) {
             if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
-                Gather(on, supply);
-                if (supply && supply->IsActive()) givenUp.push_back(supply);
+                if (Gather(on, supply, reach) && supply && supply->IsActive()) givenUp.push_back(supply);
             }
         }
     };

@@ -51,7 +51,31 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
 
 const Verb kFace("face", [](Player& player, Words& words) { LookAtPoint(player, AimPoint(words.Object())); });
 
+/// Presses the action key for `ability`, and tells whether the press began the use: the ability runs, or
+/// what it offered is gone, as a pickup is at once. That is seen in the first frame, before a standing order
+/// such as a fight can turn the player away.
+bool PressToUse(Player& player, const Ref<Ability>& ability, const std::function<bool()>& offered,
+                float holdSeconds) {
+    const Key action = *KeyNamed("E");
+    Use<Input>().FeedKey(action, true);
+    auto order = std::exchange(player.standingOrder, {});
+    try {
+        player.Step();
+    } catch (...) {
+        player.standingOrder = std::move(order);
+        throw;
+    }
+    player.standingOrder = std::move(order);
+    const bool began = !ability || ability->IsActive() || !offered();
+    player.Wait(holdSeconds);
+    Use<Input>().FeedKey(action, false);
+    player.Step();
+    return began;
+}
+
 const Verb kUse("use", [](Player& player, Words& words) {
+    /// A press that a fight or a turn of the view kept from taking is tried again from the approach.
+    constexpr int kPresses = 3;
     const Ref<SceneObject> object = words.Object();
     const float holdSeconds = words.NumberAfter("for", 0);
     const auto offered = [&] {
@@ -63,22 +87,30 @@ const Verb kUse("use", [](Player& player, Words& words) {
         if (object) LookAtPoint(player, AimPoint(*object));
         player.WaitUntil(offered, kSettling);
     };
-    if (const auto place = offered() ? std::nullopt : PlaceToUse(*object, AimPoint(*object))) {
-        Travel(player, *place, 2 * kNearPlace, offered, object);
-        look();
-    }
-    for (const float near : kUsingDistances) {
-        if (offered()) break;
-        WalkTo(player, AimPoint(*object), near, offered);
-        look();
-    }
-    Settle(player);
-    if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", object->Name());
+    for (int press = 1;; ++press) {
+        if (const auto place = offered() ? std::nullopt : PlaceToUse(*object, AimPoint(*object))) {
+            Travel(player, *place, 2 * kNearPlace, offered, object);
+            look();
+        }
+        for (const float near : kUsingDistances) {
+            if (offered()) break;
+            WalkTo(player, AimPoint(*object), near, offered);
+            look();
+        }
+        Settle(player);
+        if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", object->Name());
 
-    const Ref<Ability> ability = OfferFor(*object);
-    HoldActionKey(player, holdSeconds);
-    player.WaitUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
-                     kPromptPatience);
+        const Ref<Ability> ability = OfferFor(*object);
+        if (PressToUse(player, ability, offered, holdSeconds)) {
+            player.WaitUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
+                             kPromptPatience);
+            return;
+        }
+        if (press == kPresses)
+            Fail("'{}' is offered, but {} presses of the action key did not use it", object->Name(),
+                 kPresses);
+        look();
+    }
 });
 
 const Probe kOffered("offered",
