@@ -6,7 +6,7 @@ namespace hm {
 namespace {
 
 /// Smaller cells cull more triangles and meet fewer lights, but cost more draw calls.
-constexpr float kCellSize = 14;
+constexpr float kCellSize = 10;
 /// A face belongs to the space that it looks into, so it is tested this far in front of itself.
 constexpr float kFaceClearance = 0.03f;
 /// How far an indoor triangle may reach into the walls, floor and ceiling.
