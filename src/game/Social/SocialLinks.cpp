@@ -1,6 +1,7 @@
 #include "game/Social/SocialLinks.h"
 
 #include "game/Social/AnalyticsStatus.h"
+#include "platform/core/Build.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Type.h"
 #include "platform/services/Links.h"
@@ -27,9 +28,10 @@ void SocialLinks::OnStart() {
     sceneName = Scenes::Current();
 }
 
-void SocialLinks::Open(const std::string& label, const std::string& ending) const {
-    const auto* link = FindAsset<Link>(label);
-    if (!link) return log::Error("There is no link '{}'", label);
+void SocialLinks::Open(const std::string& label, const std::string& ending, Where where) const {
+    const std::string name = where == Where::DevicesStore ? label + (kOnIos ? " iOS" : " Android") : label;
+    const auto* link = FindAsset<Link>(name);
+    if (!link) return log::Error("There is no link '{}'", name);
     OpenAddress(link->address + ending);
     AnalyticsStatus::Send("open_url", {{sceneName, label}});
 }

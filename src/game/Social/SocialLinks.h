@@ -4,7 +4,8 @@
 
 namespace hm {
 
-/// Opens the outbound links, each the `link` asset named like its label, and reports where from.
+/// Opens the outbound links, each the `link` asset named like its label, and reports where from. A page of a
+/// platform's store is the asset named like its label followed by " Android" or " iOS".
 class SocialLinks final : public Component {
 public:
     static void Describe(Type<SocialLinks>& type);
@@ -18,13 +19,15 @@ public:
     void OpenURL_PrivacyPolicy() { Open("PrivacyPolicy"); }
     void OpenURL_Tarnwick() { Open("Tarnwick"); }
     void OpenURL_Steam() { Open("Steam", sceneName); }
-    void OpenURL_Hollowmere1() { Open("Hollowmere1"); }
-    void OpenURL_Rate() { Open("Rate"); }
+    void OpenURL_Hollowmere1() { Open("Hollowmere1", "", Where::DevicesStore); }
+    void OpenURL_Rate() { Open("Rate", "", Where::DevicesStore); }
 
     void OnStart() override;
 
 private:
-    void Open(const std::string& label, const std::string& ending = "") const;
+    enum class Where { Anywhere, DevicesStore };
+
+    void Open(const std::string& label, const std::string& ending = "", Where where = Where::Anywhere) const;
 
     std::string sceneName;
 };

@@ -27,6 +27,8 @@ achievement pro: {steps: 3}
 achievement postman: {}
 achievement key_to_the_unknown: {}
 link Steam: https://example.org/?utm_medium=
+link Rate Android: https://example.org/android
+link Rate iOS: https://example.org/ios
 scene Test: [{name: Social, Social: {}, AnalyticsInit: {}}]
 scene Menu: [{name: Links, SocialLinks: {}, CrashReportTester: {}}]
 scene Game: [{name: Managers, SaveManager: {}, SocialSaveHelper: {}}]
@@ -253,6 +255,10 @@ TEST_F(SocialTest, LinksOpenOfflineTooButAreReportedOnlyThroughAnOpenGate) {
     Get<SocialLinks>("Links").OpenURL_Steam();
     EXPECT_EQ(Reports(), R"({"event":"open_url","parameters":{"Menu":"Steam"}})"
                          "\n");
+    // A store's page is the one of the device's own store, and is reported by its plain label.
+    Get<SocialLinks>("Links").OpenURL_Rate();
+    EXPECT_EQ(Logged("Opening https://example.org/android"), 1);
+    EXPECT_THAT(Reports(), HasSubstr(R"({"event":"open_url","parameters":{"Menu":"Rate"}})"));
     AddData("link Evil: file:///etc/passwd");
     EXPECT_THAT(DataProblems(), testing::ElementsAre(HasSubstr("http or https")));
 }
