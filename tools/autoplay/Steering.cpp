@@ -4,6 +4,7 @@
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 
 namespace hm::autoplay {
@@ -28,8 +29,11 @@ public:
         const Vec2 counts = degreesPerCount > 0 ? missing / degreesPerCount : Vec2(missing.x < 0 ? -1 : 1, 0);
         Input& input = Use<Input>();
         if (input.MouseCaptured()) input.FeedMouseMotion(input.MousePosition(), counts);
+        const double started = Time::RealNow();
         player.Step();
-        if (degreesPerCount == 0)
+        // A frame in which a standing order took over, as for a fight, turned the view by more than the move.
+        const bool aside = Time::RealNow() - started > 1.5 * player.FrameSeconds();
+        if (degreesPerCount == 0 && !aside)
             degreesPerCount = std::abs(DeltaAngle(before.y, CurrentBody().LookAngles().y));
         return length(missing);
     }
@@ -60,10 +64,18 @@ Vec3 AimPoint(const SceneObject& object) {
 }
 
 bool TryLookAtPoint(Player& player, Vec3 point) {
+    // A look takes a frame or two; one that takes longer may have learnt from a move that something else,
+    // such as a firearm's kick, added to, and so learns again.
+    constexpr float kRelearning = 0.5f;
     Mouse mouse;
+    float learnt = 0;
     for (float spent = 0; mouse.Turn(player, AnglesTo(point)) > kAimTolerance;
          spent += player.FrameSeconds()) {
         if (spent > kPatience) return false;
+        if (spent - learnt > kRelearning) {
+            mouse = Mouse();
+            learnt = spent;
+        }
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/content/Asset.h"
+#include "platform/core/Time.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/hand/HeldItem.h"
@@ -148,7 +149,7 @@ void Shoot(Player& player, const Firearm& firearm) {
     // A firearm that is still being drawn fires nothing.
     if (player.WaitUntil([&] { return Rounds(player, firearm, "Loaded") < loaded; }, kShotInterval)) {
         if (player.options.verbose)
-            fmt::print("           fires the {}, {} left\n", firearm.item,
+            fmt::print("           {:.2f} fires the {}, {} left\n", Time::RealNow(), firearm.item,
                        loaded - 1 + Rounds(player, firearm, "Carried"));
         // The next shot as soon as the firearm allows it, as a quick finger would.
         player.WaitUntil(
@@ -179,18 +180,36 @@ void TakeUp(Player& player, const std::string& item) {
     const bool walking = !player.taking.empty() && player.taking.front() == "walk-to";
     if (Held(player) == item || (item == "nothing" && walking)) return;
     const std::string wanted = item == "nothing" || Read(player, {"carried", item}) == "0" ? "nothing" : item;
-    if (wanted == "nothing") {
-        player.Take({"press", "Q"});
-    } else if (const auto* firearm = std::ranges::find(kFirearms, item, &Firearm::item);
-               firearm != std::end(kFirearms)) {
-        TapWidget(player, std::string(firearm->slot));
-    } else {
-        player.Take({"press", "Tab"});
-        player.Take({"tap-item", item});
-        player.Take({"tap", "First action"});
+    // A body that changes meanwhile, as when a ritual ends, takes nothing up.
+    const SceneObject* body = &CurrentBody().Object();
+    const auto hasChanged = [body] {
+        const CameraController* camera = CameraController::Main();
+        return !camera || camera->Character() != body;
+    };
+    try {
+        if (wanted == "nothing") {
+            player.Take({"press", "Q"});
+        } else if (const auto* firearm = std::ranges::find(kFirearms, item, &Firearm::item);
+                   firearm != std::end(kFirearms)) {
+            TapWidget(player, std::string(firearm->slot));
+        } else {
+            player.Take({"press", "Tab"});
+            player.Take({"tap-item", item});
+            player.Take({"tap", "First action"});
+        }
+    } catch (const LoggedComplaint&) {
+        throw;
+    } catch (const StepFailure&) {
+        if (!hasChanged()) throw;
     }
     const auto isBack = [&] { return Held(player) == wanted && CurrentBody().IsControllable(); };
-    if (!player.WaitUntil(isBack, 2 * kSwitchSeconds)) Fail("the hand does not take up {} again", item);
+    player.WaitUntil([&] { return hasChanged() || isBack(); }, 2 * kSwitchSeconds);
+    if (hasChanged()) {
+        if (Read(player, {"visible", "Inventory screen"}) == "true")
+            player.Take({"tap", "Inventory screen/Close"});
+    } else if (!isBack()) {
+        Fail("the hand does not take up {} again", item);
+    }
 }
 
 float Health(Player& player) {
@@ -237,34 +256,67 @@ void Heal(Player& player, bool spare) {
     if (walking) Use<Input>().FeedKey(forward, true);
 }
 
+/// Within this many metres a snowman is soon close enough to strike, so the player backs away while it
+/// fights: a snowman whose arms are up only creeps on, and its blow then falls short.
+constexpr float kTooClose = 3.5f;
+
+/// Whether the body can step back from where it looks without bumping into anything.
+bool HasRoomBehind() {
+    constexpr float kRadius = 0.3f;
+    constexpr float kHeight = 0.7f;
+    constexpr float kRoom = 1.2f;
+    const Vec3 back = -Direction(Flat(CurrentBody().LookDirection()));
+    return !Use<Physics>().SphereCast(CurrentBody().Object().Position() + kUp * kHeight, kRadius, back, kRoom,
+                                      CurrentBody().Obstacles());
+}
+
+/// The snowman to fire at: the one last fired at while it stands within a shot, for one that is finished off
+/// strikes no more; else the nearest.
+SceneObject* Target(float reach, const Ref<SceneObject>& firedAt) {
+    if (firedAt && IsRoused(*firedAt) && HealthOf(*firedAt) > 0 && Away(*firedAt) <= kShotRange &&
+        InPlainView(*firedAt))
+        return firedAt.Get();
+    return Threat(reach);
+}
+
 /// Stops, and turns on each snowman that is after the player within `reach`, nearest first, and fires until
-/// none is left; then takes up what the hand held and looks the way it looked, so that a walk goes on.
+/// none is left, backing away from those that come close; then takes up what the hand held and looks the way
+/// it looked, so that a walk goes on.
 void Fight(Player& player, float reach) {
     const std::string before = Held(player);
-    const Vec3 lookingAt = CurrentBody().Eye() + CurrentBody().LookDirection() * 10.0f;
+    // A direction, not a point: the player may back far, even past where it looked.
+    const Vec3 looking = CurrentBody().LookDirection();
     const Key forward = *KeyNamed("W");
+    const Key backward = *KeyNamed("S");
     const bool walking = Use<Input>().KeyPressed(forward);
     if (walking) Use<Input>().FeedKey(forward, false);
+    const auto backAway = [&](bool away) {
+        if (Use<Input>().KeyPressed(backward) != away) Use<Input>().FeedKey(backward, away);
+    };
+    Ref<SceneObject> firedAt;
     const Firearm* firearm = DrawLoaded(player);
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
-        const Ref<SceneObject> enemy = Threat(reach);
+        const Ref<SceneObject> enemy = Target(reach, firedAt);
         if (!enemy) break;
         // While the nearest is still beyond a shot, there is time to mend what was lost.
         const bool spare = Away(*enemy) > kShotRange;
         if (KitToTake(player, spare)) {
+            backAway(false);
             Heal(player, spare);
             if (!(firearm = DrawLoaded(player))) break;
             continue;
         }
         if (player.options.verbose)
-            fmt::print("           fights {} ({} health) at {:.1f} m with {} health\n", enemy->Name(),
-                       HealthOf(*enemy), Away(*enemy), Health(player));
+            fmt::print("           {:.2f} fights {} ({} health) at {:.1f} m with {} health\n",
+                       Time::RealNow(), enemy->Name(), HealthOf(*enemy), Away(*enemy), Health(player));
         // The view stops following when the body changes meanwhile, as in a ritual.
         if (!TryLookAtPoint(player, AimPoint(*enemy)) || !CanFight()) break;
+        backAway(enemy && Away(*enemy) <= kTooClose && HasRoomBehind());
         if (enemy && Away(*enemy) <= kShotRange) {
             if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0 &&
                 !(firearm = DrawLoaded(player)))
                 break;
+            firedAt = enemy;
             Shoot(player, *firearm);
             spent += kShotInterval;
         } else {
@@ -273,12 +325,13 @@ void Fight(Player& player, float reach) {
             player.Wait(kGlance);
         }
     }
+    backAway(false);
     // A body that fell, or changed as in a ritual, has nothing to take up.
     if (!firearm || !CanFight()) return;
     Reload(player, *firearm, reach);
     Heal(player, true);
     TakeUp(player, before);
-    LookAtPoint(player, lookingAt);
+    LookAtPoint(player, CurrentBody().Eye() + looking * 10.0f);
     if (walking) Use<Input>().FeedKey(forward, true);
 }
 
