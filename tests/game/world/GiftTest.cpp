@@ -65,5 +65,29 @@ TEST_F(GiftTest, AGiftSinksSlowlyLandsOnTheSnowAndFallsSilent) {
     EXPECT_FALSE(gift.FindChild("Canopy")->IsActive());
 }
 
+TEST_F(GiftTest, AGiftThatHasLandedStaysWhereItLayOverASave) {
+    Enter();
+    const Vec3 drop = Drop({0, 2, 3}).Position();
+    RunFor(3);
+    const auto landed = [drop]() -> SceneObject& {
+        for (SceneObject* gift : FindAllWithTag("Gift")) {
+            const Vec3 at = gift->Position();
+            if (gift->IsActive() && std::abs(at.x - drop.x) < 0.01f && std::abs(at.z - drop.z) < 0.01f)
+                return *gift;
+        }
+        throw std::runtime_error("the gift is gone");
+    };
+    ASSERT_TRUE(landed().Get<RigidBody>()->IsKinematic());
+    const float rest = landed().Position().y;
+    EXPECT_NEAR(rest, Object("Human").Position().y, 0.3f);
+
+    for (int load = 0; load < 2; ++load) {
+        SaveToMenuAndContinue();
+        RunFor(1);
+        EXPECT_TRUE(landed().Get<RigidBody>()->IsKinematic());
+        EXPECT_NEAR(landed().Position().y, rest, 0.002f) << "after load " << load + 1;
+    }
+}
+
 }  // namespace
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/inventory/items/ItemCategory.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Type.h"
@@ -18,6 +19,9 @@ namespace hm {
 namespace {
 
 constexpr float kFallSpeed = 80 * Time::kPhysicsStep;
+/// How far above its base the gift looks for the snow below it, so that the ray starts clear of a surface
+/// that the base touches.
+constexpr float kGroundRayLift = 0.1f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr Vec3 kAmmoOffset{0, 0.1f, 0};
 constexpr float kSmallestScale = 0.1f;
@@ -85,7 +89,25 @@ void Gift::OnStart() {
 }
 
 void Gift::OnPhysicsStep() {
-    if (moving && _rigidbody) _rigidbody->SetVelocity(-kUp * kFallSpeed);
+    if (!moving || !_rigidbody) return;
+    if (SettleOnGround()) return;
+    _rigidbody->SetVelocity(-kUp * kFallSpeed);
+}
+
+bool Gift::SettleOnGround() {
+    // The fall's speed and what gravity adds within one step.
+    const float step = Time::kPhysicsStep;
+    const float drop = kFallSpeed * step + -Physics::kGravity.y * step * step;
+    const auto ground =
+        Use<Physics>().Raycast(Object().Position() + kUp * kGroundRayLift, -kUp, kGroundRayLift + drop,
+                               {.layers = groundLayerMask, .except = &Object()});
+    if (!ground) return false;
+    // It stops where it is rather than pressing into the snow, so that a gift laid again where it rested (as
+    // by a load) stays exactly there.
+    _rigidbody->SetVelocity(Vec3(0));
+    EndFall();
+    _rigidbody->SetKinematic(true);
+    return true;
 }
 
 void Gift::OnFrame() {

@@ -55,6 +55,8 @@ private:
     void SpawnRandomObject() const;
     void OnCollision(const Collider& other);
     void EndFall();
+    /// Ends the fall where the snow lies within this step's drop below the gift.
+    bool SettleOnGround();
 
     std::vector<SpawnedObjects> spawnedObjects;
     std::vector<RandomSpawnedObjects> randomSpawnedObjects;
