@@ -31,6 +31,8 @@ public:
     virtual bool OnWheel(float /*notches*/) { return false; }
     /// Whether other controls are meant to lie on top of it.
     virtual bool IsBackground() const { return false; }
+    /// How far outside its rectangle it takes touches, in canvas units.
+    float TouchMargin() const { return touchMargin; }
 
     bool Catches(const Rect& rect, Vec2 point) const override {
         return rect.Grown(touchMargin).Contains(point);

@@ -10,4 +10,8 @@ namespace hm {
 /// with what lies on the panel.
 std::vector<std::string> AuditLayout();
 
+/// What keeps a finger from the controls now on the screen, taken as a 6-inch phone's: targets under 48 dp
+/// on a side, in a rounded corner of the screen or over a text not their own.
+std::vector<std::string> AuditTouchTargets();
+
 }  // namespace hm

@@ -297,6 +297,20 @@ TEST_F(WidgetsTest, TheAuditFindsFaultsButNotUnderAPanel) {
                                            HasSubstr("Lower overlaps Screen/Upper")));
 }
 
+TEST_F(WidgetsTest, TheTouchAuditWantsFingertipTargetsClearOfCornersAndOthersTexts) {
+    // On a 6-inch phone of 1280 by 720 pixels, 48 dp are 110 canvas units.
+    Show(R"({name: Small, Widget: {at: [-600, 0], size: 100}, Button: {}},
+            {name: Fine, Widget: {at: [-400, 0], size: 120}, Button: {},
+             children: [{Widget: {size: 100}, Text: {text: Go, size: 30}}]},
+            {name: Cornered, Widget: {anchor: TopLeft, size: 200}, Button: {}},
+            {name: Inset, Widget: {anchor: BottomRight, at: [-30, 30], size: 200}, Button: {}},
+            {name: Covering, Widget: {at: [300, 0], size: 200}, Button: {}},
+            {name: Caption, Widget: {at: [420, 0], size: [200, 60]}, Text: {text: Snow, size: 30}})");
+    EXPECT_THAT(AuditTouchTargets(),
+                ElementsAre(HasSubstr("Small is 44 by 44 dp"), HasSubstr("Cornered lies in a corner"),
+                            HasSubstr("Covering meets Screen/Caption")));
+}
+
 TEST_F(WidgetsTest, AnAnimationTurnsBackFromWhereItStands) {
     Show(
         R"({name: Panel, CanvasGroup: {}, TweenAnimation: {property: Alpha, from: 0, duration: 1, ease: Linear,

@@ -7,6 +7,7 @@
 #include "platform/localisation/Localisation.h"
 #include "platform/render/Quality.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutAudit.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
@@ -72,6 +73,11 @@ const Probe kOn("on", [](Player&, Words& words) {
 });
 const Probe kValue("value", [](Player&, Words& words) {
     return AsText(PartOf<Slider>(words.Object(), "slider").Value());
+});
+const Probe kTouchFaults("touch-faults", [](Player&, Words&) {
+    std::string faults;
+    for (const std::string& fault : AuditTouchTargets()) faults += (faults.empty() ? "" : "; ") + fault;
+    return faults.empty() ? std::string("none") : faults;
 });
 const Probe kMouseCaptured("mouse-captured",
                            [](Player&, Words&) { return AsText(Use<Input>().MouseCaptured()); });
