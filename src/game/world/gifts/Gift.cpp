@@ -71,6 +71,7 @@ void Gift::OnCreate() {
     Progressor::OnCreate();
     SetChildPrefabActive(Random::Range(0, static_cast<int>(randomPrefabActive.size())));
     _rigidbody = Object().Get<RigidBody>();
+    _collider = Object().Get<Collider>();
 }
 
 void Gift::OnEnable() {
@@ -98,12 +99,13 @@ bool Gift::SettleOnGround() {
     // The fall's speed and what gravity adds within one step.
     const float step = Time::kPhysicsStep;
     const float drop = kFallSpeed * step + -Physics::kGravity.y * step * step;
-    const auto ground =
+    const auto below =
         Use<Physics>().Raycast(Object().Position() + kUp * kGroundRayLift, -kUp, kGroundRayLift + drop,
-                               {.layers = groundLayerMask, .except = &Object()});
-    if (!ground) return false;
-    // It stops where it is rather than pressing into the snow, so that a gift laid again where it rested (as
-    // by a load) stays exactly there.
+                               {.except = &Object(), .as = _collider.Get()});
+    // Only scenery that stands still holds it: a snowman's head would walk away from under it.
+    if (!below || below->collider->Body() || below->collider->LastMoved() != 0) return false;
+    // It stops where it is rather than pressing into the snow, or into a roof that it came down on, so that a
+    // gift laid again where it rested (as by a load) stays exactly there.
     _rigidbody->SetVelocity(Vec3(0));
     EndFall();
     _rigidbody->SetKinematic(true);

@@ -55,7 +55,7 @@ private:
     void SpawnRandomObject() const;
     void OnCollision(const Collider& other);
     void EndFall();
-    /// Ends the fall where the snow lies within this step's drop below the gift.
+    /// Ends the fall where something that the gift would meet lies within this step's drop below it.
     bool SettleOnGround();
 
     std::vector<SpawnedObjects> spawnedObjects;
@@ -67,6 +67,7 @@ private:
     const ItemCategory* ammoCategory = nullptr;
 
     Ref<RigidBody> _rigidbody;
+    Ref<Collider> _collider;
     bool moving = true;
 };
 
