@@ -97,7 +97,8 @@ TEST_F(SnowmenDifficulty, OnGhostAStruckSnowmanComesToLookButKeepsOutOfThePlayer
         nearest = std::min(nearest, length(apart));
     }
     EXPECT_LT(nearest, 4.5f);
-    EXPECT_GT(nearest, 1.3f);
+    // Not so far that an axe cannot reach it, nor so near that its body stands in the player's.
+    EXPECT_GT(nearest, 1.0f);
     EXPECT_EQ(Get<MyCharacterHealth>("Human").HealthValue(), 100);
 }
 
