@@ -78,6 +78,30 @@ TEST_F(SnowmenDifficulty, OnGhostNoneAttacks) {
     }
 }
 
+// It still comes to see who struck it, but stops short of the player that it cannot see, rather than walk
+// into the player's own spot.
+TEST_F(SnowmenDifficulty, OnGhostAStruckSnowmanComesToLookButKeepsOutOfThePlayersWay) {
+    Provided<Store>()->Defaults().Save("Difficulty", std::string("Ghost"));
+    Enter();
+    Object("Hunting grounds/First minute").SetActive(false);
+    SceneObject& sentry = Object("Sentry");
+    SceneObject& human = Object("Human");
+    Get<CharacterLocomotion>("Human").SetPosition(sentry.Position() + sentry.Forward() * 7.0f);
+    RunFor(1);
+    sentry.Get<Health>()->Damage(10);
+    float nearest = 100;
+    for (int tick = 0; tick < 300; ++tick) {
+        RunFor(0.05f);
+        Vec3 apart = sentry.Position() - human.Position();
+        apart.y = 0;
+        nearest = std::min(nearest, length(apart));
+    }
+    EXPECT_LT(nearest, 4.5f);
+    // Not so far that an axe cannot reach it, nor so near that its body stands in the player's.
+    EXPECT_GT(nearest, 1.0f);
+    EXPECT_EQ(Get<MyCharacterHealth>("Human").HealthValue(), 100);
+}
+
 using Creatures = GameTest;
 
 TEST_F(Creatures, TheSnowmenHuntTheHumanWhateverBodyThePlayerTakes) {
@@ -100,8 +124,17 @@ TEST_F(Creatures, ASnowmanShotDeadRisesFarAwayWithoutKnowingWhereThePlayerIs) {
     health.Damage(60);
     RunFor(0.5f);
     EXPECT_EQ(snowman.Tag(), "DeathEnemy");
-    for (int tick = 0; tick < 200 && snowman.Tag() != "Enemy"; ++tick) RunFor(0.05f);
+    const Vec3 fell = snowman.Position();
+    for (int tick = 0; tick < 200 && distance(snowman.Position(), fell) < 20; ++tick) RunFor(0.05f);
+    // It lies in a heap where it will rise, until the player comes near.
+    RunFor(3);
+    EXPECT_EQ(snowman.Tag(), "DeathEnemy");
+    EXPECT_GT(distance(snowman.Position(), Object("Human").Position()), 50);
+    EXPECT_LT(Object("Snowman 1/Body/Trunk").LocalScale().y, 0.5f);
+    Get<CharacterLocomotion>("Human").SetPosition(snowman.Position() + snowman.Forward() * 12.0f);
+    for (int tick = 0; tick < 40 && snowman.Tag() != "Enemy"; ++tick) RunFor(0.05f);
     ASSERT_EQ(snowman.Tag(), "Enemy");
+    EXPECT_LT(distance(snowman.Position(), Object("Human").Position()), 13);
     RunFor(1);
     EXPECT_FALSE(tree.Variables().Get<bool>("Roused"));
 }

@@ -38,6 +38,7 @@ void SnowmanAI::Describe(Type<SnowmanAI>& type) {
         .Field("takeHitSound", &SnowmanAI::takeHitSound)
         .Field("deathSound", &SnowmanAI::deathSound)
         .Field("moveDownSound", &SnowmanAI::moveDownSound)
+        .Field("riseSound", &SnowmanAI::riseSound)
         .Field("snowmanAudioSource", &SnowmanAI::snowmanAudioSource)
         .Field("soulDeathSnowmanNormal", &SnowmanAI::soulDeathSnowmanNormal)
         .Field("soulDeathSnowmanCemetery", &SnowmanAI::soulDeathSnowmanCemetery)
