@@ -70,13 +70,6 @@ TEST_F(Snowmen, KilledWithNoGroundBelowOneComesBackAtASpawnPointCalmAndWithoutOn
     RunFor(0.5f);
     EXPECT_FALSE(Awake("Snowman"));
     RunFor(4);
-    // It lies where it will rise until the player comes near, and rises out of its heap.
-    EXPECT_FALSE(Awake("Snowman"));
-    EXPECT_EQ(Object("Snowman").Position(), Vec3(40, 0, 0));
-    Object("Player").SetPosition(Vec3(30, 0, 0));
-    RunFor(1);
-    EXPECT_FALSE(Awake("Snowman"));
-    RunFor(2);
     EXPECT_TRUE(Awake("Snowman"));
     EXPECT_EQ(Object("Snowman").Position(), Vec3(40, 0, 0));
     EXPECT_EQ(Get<Health>("Snowman").HealthValue(), 100);

@@ -38,7 +38,6 @@ void SnowmanAI::Describe(Type<SnowmanAI>& type) {
         .Field("takeHitSound", &SnowmanAI::takeHitSound)
         .Field("deathSound", &SnowmanAI::deathSound)
         .Field("moveDownSound", &SnowmanAI::moveDownSound)
-        .Field("riseSound", &SnowmanAI::riseSound)
         .Field("snowmanAudioSource", &SnowmanAI::snowmanAudioSource)
         .Field("soulDeathSnowmanNormal", &SnowmanAI::soulDeathSnowmanNormal)
         .Field("soulDeathSnowmanCemetery", &SnowmanAI::soulDeathSnowmanCemetery)

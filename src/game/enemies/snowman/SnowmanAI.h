@@ -51,10 +51,7 @@ private:
     void MoveComplete();
     void DeathEffectOutGround();
     void Respawn();
-    /// Lies where it will rise until the player comes near; a later death or load ends the wait.
-    Routine LieInWait(int death);
     void OnRespawn();
-    void RiseComplete();
     void SetAwake(bool awake);
     void SetTag(const std::string& tag);
 
@@ -65,7 +62,6 @@ private:
     const AudioClip* takeHitSound = nullptr;
     const AudioClip* deathSound = nullptr;
     const AudioClip* moveDownSound = nullptr;
-    const AudioClip* riseSound = nullptr;
     Ref<AudioSource> snowmanAudioSource;
     std::vector<Template> soulDeathSnowmanNormal;
     std::vector<Template> soulDeathSnowmanCemetery;  ///< While the player is in the cemetery.
@@ -83,7 +79,6 @@ private:
     Ref<SceneObject> player;
     float m_SpeedRun = 3.5f;
     float speed = 1;  ///< The animator's gait: 1 walks and 2 runs.
-    int deaths = 0;   ///< Counts its deaths and rises, so that a wait knows when it is out of date.
     Tween tweenSpeed;
 };
 

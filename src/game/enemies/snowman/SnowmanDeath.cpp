@@ -25,12 +25,6 @@ constexpr float kLyingSeconds = 4;
 constexpr float kSinkingSeconds = 4;
 constexpr float kSinkingDepth = 1;
 constexpr float kLivingVolume = 0.5f;
-/// The length of its rising clip, for which it stands where it rose.
-constexpr float kRisingSeconds = 2.4f;
-/// Back where it rises, it lies in a heap until the player comes this near, or for this long at most.
-constexpr float kWakingDistance = 16;
-constexpr float kLongestWait = 40;
-constexpr float kWatchSeconds = 0.25f;
 
 }  // namespace
 
@@ -51,7 +45,6 @@ void SnowmanAI::OnLoadDeath() {
 }
 
 void SnowmanAI::SnowmanDeath(bool spills) {
-    ++deaths;
     SetAwake(false);
     animator->SetBool("Move", false);
     animator->SetBool("Death", true);
@@ -95,22 +88,10 @@ void SnowmanAI::MoveComplete() {
 
 void SnowmanAI::Respawn() {
     const SceneObject* point = SpawnSnowman::Instance() ? SpawnSnowman::Instance()->GetTransform() : nullptr;
-    if (!point || !Object().IsActive()) return;
-    // Still dead, so that a save keeps it dead, and a load lays it down again.
-    if (pathAgent) pathAgent->SetEnabled(false);
-    Object().SetPose(point->Position(), point->Rotation());
-    if (pathAgent) pathAgent->SetEnabled(true);
-    Start(LieInWait(++deaths));
-}
-
-Routine SnowmanAI::LieInWait(int death) {
-    for (float waited = 0; waited < kLongestWait; waited += kWatchSeconds) {
-        if (player && distance(player->Position(), Object().Position()) < kWakingDistance) break;
-        co_await Seconds(kWatchSeconds);
-        if (death != deaths || IsAlive()) co_return;
-    }
+    if (!point) return;
     SetAwake(true);
-    if (characterRespawner) characterRespawner->RespawnAt(Object().Position(), Object().Rotation());
+    if (Object().IsActive() && characterRespawner)
+        characterRespawner->RespawnAt(point->Position(), point->Rotation());
 }
 
 void SnowmanAI::OnRespawn() {
@@ -119,20 +100,9 @@ void SnowmanAI::OnRespawn() {
     behaviorTree->Variables().Set("Roused", false);
     behaviorTree->Variables().Set("Struck", false);
     animator->SetBool("Death", false);
-    SetTag("Enemy");
-    // It heaves itself out of the snow before it goes its rounds again.
-    behaviorTree->SetEnabled(false);
-    if (pathAgent) pathAgent->canMove = false;
-    if (snowmanAudioSource) snowmanAudioSource->SetVolume(kLivingVolume);
-    PlaySnowmanSound(snowmanAudioSource, riseSound, Playing::Once);
-    if (SceneObject* effect = Pool::Take(deathEffectOutGround, &Object())) effect->SetParent(nullptr);
-    Delay(*this, kRisingSeconds, [this] { RiseComplete(); });
-}
-
-void SnowmanAI::RiseComplete() {
-    if (!IsAlive()) return;
-    SetAwake(true);
     SnowmanWalk();
+    if (snowmanAudioSource) snowmanAudioSource->SetVolume(kLivingVolume);
+    SetTag("Enemy");
 }
 
 void SnowmanAI::SetAwake(bool awake) {
