@@ -36,6 +36,8 @@ constexpr float kTimerGrace = 1;
 constexpr float kAtRest = 0.05f;
 /// Longer than anything dropped takes to land.
 constexpr float kLongestFall = 3;
+/// The run goes on for this long between the two saves before a load, so that whatever moves by itself shows.
+constexpr float kBetweenSaves = 0.1f;
 
 /// Whether something that falls or rolls could still be caught halfway by a save, which spreads its writes
 /// over frames while the world goes on.
@@ -135,11 +137,12 @@ std::string PartOf(std::string_view path) {
     return std::string(path);
 }
 
-/// What changes while the run just goes on: whatever walks, turns, burns down or drains.
+/// What changes while the run just goes on: whatever walks, turns, burns down or drains. Any change at all
+/// counts, since something slow, as a gift sinking from the sky, moves less than the tolerance between the
+/// two saves but more than it over the frames of a load.
 std::set<std::string> Moving(const KeyedValues& earlier, const KeyedValues& later) {
     std::set<std::string> moving;
-    for (const ValueDifference& difference :
-         Differences(earlier, WithRotationsMatched(earlier, later), kTolerance)) {
+    for (const ValueDifference& difference : Differences(earlier, WithRotationsMatched(earlier, later), 0)) {
         if (!IsExcused(difference)) moving.insert(PartOf(difference.path));
     }
     return moving;
@@ -153,12 +156,17 @@ bool MayReloadBefore(const Line& step) {
 
 void Reload(Player& player) {
     player.WaitUntil([] { return !IsSomethingFalling(); }, kLongestFall);
-    KeyedValues first = SaveRun(player);
-    KeyedValues before = SaveRun(player);
+    const auto saveTwice = [&player](KeyedValues& first, KeyedValues& second) {
+        first = SaveRun(player);
+        player.Wait(kBetweenSaves);
+        second = SaveRun(player);
+    };
+    KeyedValues first;
+    KeyedValues before;
+    saveTwice(first, before);
     if (IsTimerRunningOut(first, before)) {
         player.Wait(kTimerGrace);
-        first = SaveRun(player);
-        before = SaveRun(player);
+        saveTwice(first, before);
     }
     const std::set<std::string> moving = Moving(first, before);
     GoToMenu(player);
