@@ -36,5 +36,29 @@ TEST(AtlasTest, SharesPagesAmongSmallPicturesAndGivesLargeOnesTheirOwn) {
     EXPECT_EQ(Sampled(small, {0.5f, 0.5f}), kRed);
 }
 
+TEST(AtlasTest, FillsThePagesItHasBeforeItOpensAnother) {
+    Atlas atlas;
+    // Five shelves 192 pixels high, of three pictures each, fill all but the bottom 64 pixels of the first page.
+    const Atlas::Region first = atlas.Add(Picture(300, 190, kRed));
+    for (int i = 0; i < 14; ++i) atlas.Add(Picture(300, 190, kRed));
+    // Too short for those shelves to take it at first, and too tall for the room below them: it goes beside a
+    // taller picture rather than to a page of its own.
+    const Atlas::Region beside = atlas.Add(Picture(30, 100, kRed));
+    // Short enough for the room below.
+    const Atlas::Region below = atlas.Add(Picture(30, 40, kRed));
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(beside.page, first.page);
+    EXPECT_EQ(below.page, first.page);
+
+    // One more of those needs another page; a small one after it still takes what is left of the first.
+    const Atlas::Region wide = atlas.Add(Picture(300, 190, kRed));
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_NE(wide.page, first.page);
+    const Atlas::Region last = atlas.Add(Picture(30, 12, kRed));
+    EXPECT_EQ(last.page, first.page);
+    for (const Atlas::Region& region : {first, beside, below, wide, last})
+        EXPECT_EQ(Sampled(region, {0.5f, 0.5f}), kRed);
+}
+
 }  // namespace
 }  // namespace hm

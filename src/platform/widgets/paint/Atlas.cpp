@@ -27,21 +27,30 @@ Atlas::Region Atlas::Add(const Picture& picture) {
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    // The lowest shelf with room that wastes less than a third of its height on the picture.
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && 2 * shelf.height <= 3 * height;
-        if (fits && shelf.used + width <= kPageSize && (!lowest || shelf.height < lowest->height))
-            lowest = &shelf;
-    }
-    if (lowest) return *lowest;
+    // The lowest shelf with room, among those that waste less than a third of their height on the picture or,
+    // when no page has room for another shelf, among all.
+    const auto lowestWithRoom = [&](bool wasteful) {
+        Shelf* lowest = nullptr;
+        for (Shelf& shelf : shelves) {
+            const bool fits = shelf.height >= height && (wasteful || 2 * shelf.height <= 3 * height);
+            if (fits && shelf.used + width <= kPageSize && (!lowest || shelf.height < lowest->height))
+                lowest = &shelf;
+        }
+        return lowest;
+    };
+    if (Shelf* shelf = lowestWithRoom(false)) return *shelf;
 
-    Picture* page = shelves.empty() ? nullptr : shelves.back().page;
-    int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-    if (top + height > kPageSize) {
-        page = &pages.emplace_back(kPageSize, kPageSize, kBlank);
-        top = 0;
+    // A new shelf goes below the others on the first shared page with room for it, so that the bottom of a
+    // page is not lost to a tall shelf that went to the next.
+    auto free =
+        std::ranges::find_if(freeTops, [&](const FreeTop& at) { return at.top + height <= kPageSize; });
+    if (free == freeTops.end()) {
+        if (Shelf* shelf = lowestWithRoom(true)) return *shelf;
+        free = freeTops.insert(freeTops.end(), {&pages.emplace_back(kPageSize, kPageSize, kBlank), 0});
     }
+    Picture* page = free->page;
+    const int top = free->top;
+    free->top += height;
     return shelves.emplace_back(Shelf{page, top, height, 0});
 }
 

@@ -34,10 +34,17 @@ private:
         int top, height, used;  ///< In pixels; `height` is the tallest picture that it takes.
     };
 
+    /// Where the next shelf of a shared page would start, in pixels from its top.
+    struct FreeTop {
+        Picture* page;
+        int top;
+    };
+
     Shelf& ShelfFor(int width, int height);
 
     std::deque<Picture> pages;
     std::vector<Shelf> shelves;
+    std::vector<FreeTop> freeTops;
 };
 
 }  // namespace hm
