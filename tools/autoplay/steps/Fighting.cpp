@@ -112,6 +112,14 @@ SceneObject* Threat(float reach) {
     return nearest;
 }
 
+/// Whether no snowman stands within `reach`, roused or not, seen or not: one that is out of sight round a
+/// corner may still strike a player who has the bag open.
+bool IsQuiet(float reach) {
+    return std::ranges::none_of(FindAllWithTag("Enemy"), [reach](const SceneObject* enemy) {
+        return HealthOf(*enemy) > 0 && Away(*enemy) <= reach;
+    });
+}
+
 /// Takes the firearm in hand, and waits while the hand is unsteady, in which it would not fire.
 bool Draw(Player& player, const Firearm& firearm) {
     if (!CanFight()) return false;
@@ -132,8 +140,16 @@ const Firearm* DrawLoaded(Player& player) {
             Rounds(player, firearm, "Loaded") + Rounds(player, firearm, "Carried") > 0)
             return &firearm;
     }
-    if (!CanFight()) return nullptr;
-    Fail("no rounds are left to fight with");
+    if (player.options.verbose && CanFight()) fmt::print("           has no rounds left\n");
+    return nullptr;
+}
+
+/// Rounds in the bag, besides those loaded.
+int RoundsCarried(Player& player) {
+    int rounds = 0;
+    for (const char* item : {"Shotgun Shells", "Pistol Rounds"})
+        rounds += static_cast<int>(ParseNumber(Read(player, {"carried", item})).value_or(0));
+    return rounds;
 }
 
 /// One shot, or, when none is loaded, a wait for the first round that the reload brings: a shotgun that
@@ -240,20 +256,68 @@ const FirstAidKit* KitToTake(Player& player, bool spare) {
     return nullptr;
 }
 
-/// Takes first-aid kits while `KitToTake` gives one.
-void Heal(Player& player, bool spare) {
+/// Opens the bag, picks the kit and takes it, pressing again where a press did not take, as when a blow
+/// came between. False when the bag would not open or the kit's panel would not show: the bag is then closed
+/// again, so that the player fights on and tries later.
+bool TakeKit(Player& player, const FirstAidKit& kit) {
+    constexpr int kPresses = 3;
+    constexpr float kPatience = 1;
+    const auto isOpen = [&] { return Read(player, {"visible", "Inventory screen"}) == "true"; };
+    const auto shows = [] {
+        SceneObject* action = FindObject("First action");
+        return action && action->IsActive() && Use<Widgets>().IsReachable(Widget::Of(*action));
+    };
+    try {
+        for (int press = 0; press < kPresses && !isOpen(); ++press) {
+            player.Take({"press", "Tab"});
+            player.WaitUntil(isOpen, kPatience);
+        }
+        // The panel may still show the item picked last, so the kit is always picked first.
+        for (int press = 0; press < kPresses && isOpen() && (press == 0 || !shows()); ++press) {
+            player.Take({"tap-item", std::string(kit.item)});
+            player.WaitUntil(shows, kPatience);
+        }
+        if (isOpen() && shows()) {
+            // The kit takes a while to apply, and opening the bag again meanwhile would cut it short.
+            constexpr float kApplying = 4;
+            const std::string carried = Read(player, {"carried", std::string(kit.item)});
+            const float health = Health(player);
+            player.Take({"tap", "First action"});
+            const bool applied = player.WaitUntil(
+                [&] {
+                    return Read(player, {"carried", std::string(kit.item)}) != carried ||
+                           Health(player) > health;
+                },
+                kApplying);
+            player.WaitUntil([] { return CurrentBody().IsControllable(); }, 2 * kSwitchSeconds);
+            if (applied) return true;
+        }
+    } catch (const LoggedComplaint&) {
+        throw;
+    } catch (const StepFailure&) {
+    }
+    if (player.options.verbose) fmt::print("           could not take a {}\n", kit.item);
+    if (isOpen()) player.Take({"tap", "Inventory screen/Close"});
+    player.WaitUntil([] { return CurrentBody().IsControllable(); }, 2 * kSwitchSeconds);
+    return false;
+}
+
+/// Takes first-aid kits while `KitToTake` gives one, and stops at one that could not be taken: false then.
+bool Heal(Player& player, bool spare) {
     const Key forward = *KeyNamed("W");
     const bool walking = Use<Input>().KeyPressed(forward);
     if (walking && KitToTake(player, spare)) Use<Input>().FeedKey(forward, false);
+    bool taken = true;
     while (const FirstAidKit* kit = KitToTake(player, spare)) {
         if (player.options.verbose)
             fmt::print("           takes a {} at {} health\n", kit->item, Health(player));
-        player.Take({"press", "Tab"});
-        player.Take({"tap-item", std::string(kit->item)});
-        player.Take({"tap", "First action"});
-        player.WaitUntil([] { return CurrentBody().IsControllable(); }, 2 * kSwitchSeconds);
+        if (!TakeKit(player, *kit)) {
+            taken = false;
+            break;
+        }
     }
     if (walking) Use<Input>().FeedKey(forward, true);
+    return taken;
 }
 
 /// Within this many metres a snowman is soon close enough to strike, so the player backs away while it
@@ -281,8 +345,8 @@ SceneObject* Target(float reach, const Ref<SceneObject>& firedAt) {
 
 /// Stops, and turns on each snowman that is after the player within `reach`, nearest first, and fires until
 /// none is left, backing away from those that come close; then takes up what the hand held and looks the way
-/// it looked, so that a walk goes on.
-void Fight(Player& player, float reach) {
+/// it looked, so that a walk goes on. False when no rounds are left, and the walk goes on too.
+bool Fight(Player& player, float reach) {
     const std::string before = Held(player);
     // A direction, not a point: the player may back far, even past where it looked.
     const Vec3 looking = CurrentBody().LookDirection();
@@ -294,15 +358,18 @@ void Fight(Player& player, float reach) {
         if (Use<Input>().KeyPressed(backward) != away) Use<Input>().FeedKey(backward, away);
     };
     Ref<SceneObject> firedAt;
+    // After a kit that could not be taken, a few shots come before the next try.
+    constexpr float kHealAgain = 2;
+    float healAt = 0;
     const Firearm* firearm = DrawLoaded(player);
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
         const Ref<SceneObject> enemy = Target(reach, firedAt);
         if (!enemy) break;
-        // While the nearest is still beyond a shot, there is time to mend what was lost.
-        const bool spare = Away(*enemy) > kShotRange;
-        if (KitToTake(player, spare)) {
+        // A kit takes a while to apply, in which a snowman that comes on strikes: in a fight only the badly
+        // wounded take one, and what else was lost is mended afterwards.
+        if (spent >= healAt && KitToTake(player, false)) {
             backAway(false);
-            Heal(player, spare);
+            if (!Heal(player, false)) healAt = spent + kHealAgain;
             if (!(firearm = DrawLoaded(player))) break;
             continue;
         }
@@ -327,12 +394,15 @@ void Fight(Player& player, float reach) {
     }
     backAway(false);
     // A body that fell, or changed as in a ritual, has nothing to take up.
-    if (!firearm || !CanFight()) return;
-    Reload(player, *firearm, reach);
-    Heal(player, true);
-    TakeUp(player, before);
+    if (!CanFight()) return firearm != nullptr;
+    if (firearm) {
+        Reload(player, *firearm, reach);
+        Heal(player, IsQuiet(reach));
+        TakeUp(player, before);
+    }
     LookAtPoint(player, CurrentBody().Eye() + looking * 10.0f);
     if (walking) Use<Input>().FeedKey(forward, true);
+    return firearm != nullptr;
 }
 
 /// What a player picks up on the way, from this many metres.
@@ -415,19 +485,33 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
         return;
     }
     const float reach = words.NumberAfter("within", kNoticed);
+    // With few rounds left a walking player fights only the snowmen about to strike and outruns the rest;
+    // with none, it outruns them all until it picks up more.
+    constexpr int kFewRounds = 24;
+    static constexpr float kAboutToStrike = 5;
+    constexpr float kHealAgain = 2;
     // Pickups that could not be had, as behind a window.
     std::vector<Ref<SceneObject>> givenUp;
-    player.standingOrder = [reach, givenUp](Player& on) mutable {
+    bool dry = false;
+    double healAt = 0;
+    player.standingOrder = [reach, givenUp, dry, healAt](Player& on) mutable {
         if (!CanFight() || HandlesTheHand(on.taking) || IsUsing()) return;
         // Snowmen run faster than the player walks, so the player runs wherever it goes.
         Input& input = Use<Input>();
         const Key sprint = *KeyNamed("Left Shift");
         if (input.KeyPressed(sprint) != input.KeyPressed(*KeyNamed("W")))
             input.FeedKey(sprint, input.KeyPressed(*KeyNamed("W")));
-        if (Threat(reach)) {
-            Fight(on, reach);
-        } else if (KitToTake(on, true)) {
-            Heal(on, true);
+        const int rounds = RoundsCarried(on);
+        if (rounds > 0) dry = false;
+        // One that stands, as while it waits for something, cannot outrun them.
+        const bool walking = input.KeyPressed(*KeyNamed("W"));
+        const float within = walking && rounds < kFewRounds ? std::min(reach, kAboutToStrike) : reach;
+        // With a snowman about, a kit is taken only by one badly wounded.
+        const bool spare = !Threat(reach) && IsQuiet(reach);
+        if (!dry && Threat(within)) {
+            dry = !Fight(on, within);
+        } else if (Time::RealNow() >= healAt && KitToTake(on, spare)) {
+            if (!Heal(on, spare)) healAt = Time::RealNow() + kHealAgain;
         } else if (input.KeyPressed(*KeyNamed("W"))) {
             if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
                 if (Gather(on, supply, reach) && supply && supply->IsActive()) givenUp.push_back(supply);
