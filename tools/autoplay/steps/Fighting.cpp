@@ -145,11 +145,12 @@ const Firearm* DrawLoaded(Player& player) {
 }
 
 /// Rounds in the bag, besides those loaded.
+int Carried(Player& player, const char* item) {
+    return static_cast<int>(ParseNumber(Read(player, {"carried", item})).value_or(0));
+}
+
 int RoundsCarried(Player& player) {
-    int rounds = 0;
-    for (const char* item : {"Shotgun Shells", "Pistol Rounds"})
-        rounds += static_cast<int>(ParseNumber(Read(player, {"carried", item})).value_or(0));
-    return rounds;
+    return Carried(player, "Shotgun Shells") + Carried(player, "Pistol Rounds");
 }
 
 /// One shot, or, when none is loaded, a wait for the first round that the reload brings: a shotgun that
@@ -485,9 +486,11 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
         return;
     }
     const float reach = words.NumberAfter("within", kNoticed);
-    // With few rounds left a walking player fights only the snowmen about to strike and outruns the rest;
-    // with none, it outruns them all until it picks up more.
+    // With few rounds left, or few shells, which fell a snowman in two where the pistol takes five, a walking
+    // player fights only the snowmen about to strike and outruns the rest; with none, it outruns them all
+    // until it picks up more.
     constexpr int kFewRounds = 24;
+    constexpr int kFewShells = 16;
     static constexpr float kAboutToStrike = 5;
     constexpr float kHealAgain = 2;
     // Pickups that could not be had, as behind a window.
@@ -505,7 +508,8 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
         if (rounds > 0) dry = false;
         // One that stands, as while it waits for something, cannot outrun them.
         const bool walking = input.KeyPressed(*KeyNamed("W"));
-        const float within = walking && rounds < kFewRounds ? std::min(reach, kAboutToStrike) : reach;
+        const bool few = rounds < kFewRounds || Carried(on, "Shotgun Shells") < kFewShells;
+        const float within = walking && few ? std::min(reach, kAboutToStrike) : reach;
         // With a snowman about, a kit is taken only by one badly wounded.
         const bool spare = !Threat(reach) && IsQuiet(reach);
         if (!dry && Threat(within)) {
