@@ -38,7 +38,8 @@ TEST(AtlasTest, SharesPagesAmongSmallPicturesAndGivesLargeOnesTheirOwn) {
 
 TEST(AtlasTest, FillsThePagesItHasBeforeItOpensAnother) {
     Atlas atlas;
-    // Five shelves 192 pixels high, of three pictures each, fill all but the bottom 64 pixels of the first page.
+    // Five shelves 192 pixels high, of three pictures each, fill all but the bottom 64 pixels of the first
+    // page.
     const Atlas::Region first = atlas.Add(Picture(300, 190, kRed));
     for (int i = 0; i < 14; ++i) atlas.Add(Picture(300, 190, kRed));
     // Too short for those shelves to take it at first, and too tall for the room below them: it goes beside a
