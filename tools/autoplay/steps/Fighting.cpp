@@ -321,6 +321,10 @@ bool Heal(Player& player, bool spare) {
     return taken;
 }
 
+/// After a kit that could not be taken, the player fights on or walks on this many seconds before it tries
+/// again.
+constexpr float kHealAgain = 2;
+
 /// Within this many metres a snowman is soon close enough to strike, so the player backs away while it
 /// fights: a snowman whose arms are up only creeps on, and its blow then falls short.
 constexpr float kTooClose = 3.5f;
@@ -359,8 +363,6 @@ bool Fight(Player& player, float reach) {
         if (Use<Input>().KeyPressed(backward) != away) Use<Input>().FeedKey(backward, away);
     };
     Ref<SceneObject> firedAt;
-    // After a kit that could not be taken, a few shots come before the next try.
-    constexpr float kHealAgain = 2;
     float healAt = 0;
     const Firearm* firearm = DrawLoaded(player);
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
@@ -492,7 +494,6 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
     constexpr int kFewRounds = 24;
     constexpr int kFewShells = 16;
     static constexpr float kAboutToStrike = 5;
-    constexpr float kHealAgain = 2;
     // Pickups that could not be had, as behind a window.
     std::vector<Ref<SceneObject>> givenUp;
     bool dry = false;
