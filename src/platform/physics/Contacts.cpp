@@ -17,8 +17,8 @@ void Tell(const BusEvent<Collider&>& event, Collider& self, Collider& other) {
 }  // namespace
 
 void Contacts::Update(Collider& collider, std::span<const Touch> touches) {
-    for (Side& side : sides) {
-        if (side.self == &collider || side.other == &collider) side.touching = false;
+    if (const auto known = byCollider.find(&collider); known != byCollider.end()) {
+        for (const std::size_t index : known->second) sides[index].touching = false;
     }
     for (const Touch& touch : touches) {
         Join(collider, *touch.collider);
@@ -40,30 +40,48 @@ void Contacts::Raise() {
             Tell(kOnCollisionEnter, *side.self, *side.other);
         }
     }
-    std::erase_if(sides, [](const Side& side) { return !side.self; });
+    if (std::erase_if(sides, [](const Side& side) { return !side.self; }) > 0) Reindex();
 }
 
 void Contacts::Remove(const Collider& collider, bool raiseExits) {
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-        if (sides[i].self == &collider || sides[i].other == &collider) End(i, raiseExits);
-    }
+    const auto known = byCollider.find(&collider);
+    if (known == byCollider.end()) return;
+    // A listener of an exit may remove further colliders, which changes the map.
+    const std::vector<std::size_t> indices = std::move(known->second);
+    byCollider.erase(known);
+    for (const std::size_t index : indices) End(index, raiseExits);
 }
 
 void Contacts::Join(Collider& self, Collider& other) {
-    const auto known = std::ranges::find_if(
-        sides, [&](const Side& side) { return side.self == &self && side.other == &other; });
-    if (known == sides.end()) {
-        sides.push_back({&self, &other});
-    } else {
-        known->touching = true;
+    const auto known = bySides.find({&self, &other});
+    if (known != bySides.end() && sides[known->second].self) {
+        sides[known->second].touching = true;
+        return;
     }
+    sides.push_back({&self, &other});
+    Index(sides.size() - 1);
 }
 
 void Contacts::End(std::size_t index, bool raiseExit) {
     const Side side = std::exchange(sides[index], {});
+    if (!side.self) return;
+    bySides.erase({side.self, side.other});
     if (raiseExit && side.entered && (side.self->IsTrigger() || side.other->IsTrigger())) {
         Tell(kOnTriggerExit, *side.self, *side.other);
     }
+}
+
+void Contacts::Index(std::size_t index) {
+    const Side& side = sides[index];
+    bySides[{side.self, side.other}] = index;
+    byCollider[side.self].push_back(index);
+    byCollider[side.other].push_back(index);
+}
+
+void Contacts::Reindex() {
+    bySides.clear();
+    byCollider.clear();
+    for (std::size_t i = 0; i < sides.size(); ++i) Index(i);
 }
 
 }  // namespace hm
