@@ -36,6 +36,20 @@ void GeneratorSaver::OnLoad(const std::string&, const SaveSettings& settings) {
     if (float left = 0; settings.Load(TimerKey(), left)) generator->SetRandomTime(left);
 }
 
+std::optional<std::string> GeneratorSaver::Overfull(const SaveSettings& settings) const {
+    const int most = generator->MaximumSpawnedObjects();
+    if (most <= 0) return std::nullopt;
+    std::size_t held = 0;
+    for (const Template& source : SaveManager::Instance()->AllPrefabs()) {
+        SpawnedObject record;
+        if (settings.Load(source.Get<PrefabSaver>()->PrefabID() + uniqueKey, record) &&
+            record.generatorUniqueKey == uniqueKey)
+            held += record.spawnedObjectParameters.size();
+    }
+    if (held <= static_cast<std::size_t>(most)) return std::nullopt;
+    return fmt::format("the spawner '{}' holds {} items, and at most {} live at once", uniqueKey, held, most);
+}
+
 void GeneratorSaver::OnCreate() {
     generator = Object().Get<Generator>();
     generator->OnGenerate.Subscribe(*this, std::bind_front(&GeneratorSaver::OnGenerate, this));

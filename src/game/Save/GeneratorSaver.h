@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Save/PrefabSaver.h"
 #include "game/Save/SpawnedObject.h"
 
@@ -12,6 +14,9 @@ public:
     void OnRead(Reader& reader, const Node& node);
 
     void RemovePrefab(SceneObject& object) override;
+
+    /// What is wrong when the file holds more of this spawner's items than it lets live at once.
+    std::optional<std::string> Overfull(const SaveSettings& settings) const;
 
     void OnSave(const std::string& fileName, const SaveSettings& settings) override;
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override;

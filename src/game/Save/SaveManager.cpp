@@ -1,7 +1,9 @@
 #include "game/Save/SaveManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "game/Save/GeneratorSaver.h"
 #include "game/Save/PrefabSaver.h"
 #include "platform/core/Time.h"
 #include "platform/inventory/items/ItemDefinition.h"
@@ -125,6 +127,24 @@ SpawnedPrefabObject* SaveManager::RecordOf(const std::string& prefabID) {
     return record == spawnedPrefabObject.end() ? nullptr : &*record;
 }
 
+std::optional<std::string> SaveManager::Overfull(const SaveSettings& settings) const {
+    // Each live object is recorded once, under its own template.
+    std::unordered_set<int> objects;
+    for (const Template& source : m_AllPrefabs) {
+        SpawnedPrefabObject record;
+        if (!settings.Load(source.Get<PrefabSaver>()->PrefabID(), record)) continue;
+        for (const SpawnedPrefabObjectParameters& entry : record.spawnedPrefabObjectParameters) {
+            if (!objects.insert(entry.instanceID).second)
+                return fmt::format("the object {} of '{}' is recorded more than once", entry.instanceID,
+                                   source.Name());
+        }
+    }
+    for (const GeneratorSaver* spawner : FindAll<GeneratorSaver>()) {
+        if (std::optional<std::string> problem = spawner->Overfull(settings)) return problem;
+    }
+    return std::nullopt;
+}
+
 void SaveManager::OnCreate() {
     if (SaveExists()) {
         state = State::LoadDue;
@@ -197,6 +217,12 @@ Routine SaveManager::StartLoad() {
     Time::Hold(*this);
     ShowPanel("LoadData");
     Store::Reading reading = Provided<Store>()->Read(SaveDataFileName);
+    if (reading.outcome == Store::Outcome::Read) {
+        // A file that passes its checksum may still hold what no run can make, such as one object many
+        // times over; re-created, that would cost far more than its size.
+        if (const std::optional<std::string> problem = Overfull(SaveSettings(reading.values)))
+            reading.outcome = Provided<Store>()->Refuse(SaveDataFileName, *problem);
+    }
     if (reading.outcome != Store::Outcome::Read) {
         // The scene has set itself up for a saved run, not a new one, so it cannot be played.
         state = State::LoadFailed;

@@ -88,6 +88,8 @@ private:
     bool IsForbidden() const;
     void RefreshButton();
     SpawnedPrefabObject* RecordOf(const std::string& prefabID);
+    /// What is wrong when the file holds more objects than the scene can have had.
+    std::optional<std::string> Overfull(const SaveSettings& settings) const;
 
     Ref<SceneObject> m_SaveLoadPanel;
     Ref<Button> m_SaveButton;

@@ -48,6 +48,12 @@ Store::Reading Store::Read(std::string_view name) {
     return reading;
 }
 
+Store::Outcome Store::Refuse(std::string_view name, std::string_view problem) {
+    if (SetAside(name, problem)) return Outcome::Damaged;
+    failing = true;
+    return Outcome::Failed;
+}
+
 bool Store::Write(std::string_view name, const KeyedValues& values) {
     return Note(FinishReplacement() && WriteNow(name, values));
 }

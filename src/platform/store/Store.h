@@ -42,6 +42,9 @@ public:
     bool FileExists(std::string_view name);
     bool DeleteFile(std::string_view name);
     Reading Read(std::string_view name);
+    /// Sets a file aside as damaged that was read whole but holds what no sound file can: Damaged, or Failed
+    /// when it could not be moved.
+    Outcome Refuse(std::string_view name, std::string_view problem);
     /// True exactly when the file now holds `values`.
     bool Write(std::string_view name, const KeyedValues& values);
     /// Replaces several files in one step: all of them, or on false none.

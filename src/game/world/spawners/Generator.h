@@ -35,6 +35,8 @@ public:
     static SceneObject* Make(const Template& source, SpawnMethod method, Vec3 position, Quat rotation);
 
     const std::string& ID() const { return id; }
+    /// How many of its items may live at once; 0 for no limit.
+    int MaximumSpawnedObjects() const { return maximumSpawnedObjects; }
     std::vector<Template>& SpawnRandomObjectsPrefabs() { return spawnRandomObjectsPrefabs; }
     std::vector<Ref<SceneObject>>& SpawnnedObjects() { return spawnnedObjects; }
     std::vector<Ref<SceneObject>>& SpawnPositionsList() { return spawnPositionsList; }

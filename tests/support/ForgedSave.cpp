@@ -1,0 +1,34 @@
+#include "support/ForgedSave.h"
+
+namespace hm {
+namespace {
+
+StoredValue Repeated(const StoredValue& value, int times) {
+    if (const auto* list = value.As<StoredList>()) {
+        const bool ofRecords =
+            !list->empty() && (list->front().As<StoredRecord>() || list->front().As<StoredList>());
+        StoredList repeated;
+        for (int i = 0; i < (ofRecords ? times : 1); ++i)
+            repeated.insert(repeated.end(), list->begin(), list->end());
+        return StoredValue(std::move(repeated));
+    }
+    if (const auto* record = value.As<StoredRecord>()) {
+        StoredRecord changed;
+        for (const StoredField& field : *record)
+            changed.push_back({field.name, Repeated(field.value, times)});
+        return StoredValue(std::move(changed));
+    }
+    return value;
+}
+
+}  // namespace
+
+KeyedValues Repeated(const KeyedValues& save, int times,
+                     const std::function<bool(const StoredValue& value)>& chosen) {
+    KeyedValues forged;
+    for (const auto& [key, value] : save.All())
+        forged.Put(key, chosen(value) ? Repeated(value, times) : value);
+    return forged;
+}
+
+}  // namespace hm

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/store/KeyedValues.h"
+
+namespace hm {
+
+/// A save as a forger would make it from a real one: the outermost lists of records in the chosen values
+/// hold their records `times` over. Written through the store, it carries a sound checksum.
+KeyedValues Repeated(
+    const KeyedValues& save, int times,
+    const std::function<bool(const StoredValue& value)>& chosen = [](const StoredValue&) { return true; });
+
+}  // namespace hm
