@@ -13,7 +13,9 @@
 #include "backends/recast/RecastNavigation.h"
 #include "backends/services/LocalServices.h"
 #include "backends/yaml/YamlData.h"
+#include "game/core/menu/SceneNames.h"
 #include "platform/core/Random.h"
+#include "platform/input/Bindings.h"
 #include "platform/scene/Scenes.h"
 
 namespace hm {
@@ -38,7 +40,18 @@ void LoadData(const std::filesystem::path& folder) {
     Library& library = Use<Library>();
     AddYamlFolder(library, std::filesystem::weakly_canonical(folder));
     // After a file that could not be parsed, most other mistakes would only be its echoes.
-    if (library.problems.Lines().empty()) Scenes::CheckAllData();
+    if (library.problems.Lines().empty()) {
+        Scenes::CheckAllData();
+        CheckBindings(library.problems);
+        std::vector<std::string_view> loaded{kFirstScene};
+        loaded.insert(loaded.end(), SceneNames::kAll.begin(), SceneNames::kAll.end());
+        for (const std::string_view scene : loaded) {
+            if (!Scenes::Exists(scene))
+                library.problems.Add({std::make_shared<const std::string>(library.folder.string()), 0},
+                                     fmt::format("scene {}", scene),
+                                     "missing, and the game loads it by name");
+        }
+    }
     std::string report;
     for (const std::string& line : library.problems.Lines()) report += (report.empty() ? "" : "\n") + line;
     if (!report.empty()) throw std::runtime_error(report);

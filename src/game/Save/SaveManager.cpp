@@ -5,6 +5,7 @@
 
 #include "game/Save/GeneratorSaver.h"
 #include "game/Save/PrefabSaver.h"
+#include "game/core/menu/SceneNames.h"
 #include "platform/core/Time.h"
 #include "platform/inventory/items/ItemDefinition.h"
 #include "platform/localisation/Localisation.h"
@@ -229,7 +230,7 @@ Routine SaveManager::StartLoad() {
         co_await ShowFailure("LoadFailed");
         HidePanel();
         Time::Release(*this);
-        Scenes::Load("Menu");
+        Scenes::Load(SceneNames::kMenu);
         co_return;
     }
     const SaveSettings settings(std::move(reading.values));

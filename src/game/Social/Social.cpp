@@ -2,6 +2,7 @@
 
 #include "game/Social/CloudSave.h"
 #include "game/Social/SocialAchievements.h"
+#include "game/core/menu/SceneNames.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
@@ -110,7 +111,7 @@ void Social::Leave() {
 Routine Social::LoadGameScene() {
     co_await Seconds(kLeaveSeconds);
     UpdateTextInfo("Auth Status Load Game");
-    Scenes::LoadInBackground("Menu");
+    Scenes::LoadInBackground(SceneNames::kMenu);
 }
 
 void Social::UpdateTextInfo(const std::string& term) {

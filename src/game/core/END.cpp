@@ -5,6 +5,7 @@
 #include "game/Social/SocialAchievements.h"
 #include "game/core/DifficultyManager.h"
 #include "game/core/Statistics.h"
+#include "game/core/menu/SceneNames.h"
 #include "game/core/sound/OwnSound.h"
 #include "game/ui/effects/CameraShakeManager.h"
 #include "game/world/weather/Cemetery.h"
@@ -79,7 +80,7 @@ void END::StartBoom() {
 }
 
 void END::MainMenu() {
-    Scenes::LoadInBackground("Menu");
+    Scenes::LoadInBackground(SceneNames::kMenu);
 }
 
 void END::CameraShake() const {

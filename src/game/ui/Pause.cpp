@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/Social/AnalyticsStatus.h"
+#include "game/core/menu/SceneNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/camera/CameraController.h"
@@ -126,7 +127,7 @@ void Pause::MainMenuFromGameOver() {
 }
 
 Routine Pause::ReturnToMenu() {
-    const auto loading = Scenes::LoadInBackground("Menu");
+    const auto loading = Scenes::LoadInBackground(SceneNames::kMenu);
     if (!loading) co_return;
     loading->allowActivation = false;
     while (loading->progress < Scenes::Loading::kBuilt) co_await NextFrame();

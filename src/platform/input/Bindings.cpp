@@ -1,6 +1,9 @@
 #include "platform/input/Bindings.h"
 
+#include <set>
+
 #include "platform/content/Asset.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace hm {
@@ -44,9 +47,25 @@ struct KeyBindings final : Asset {
             .Field("mouse", &KeyBindings::mouse);
     }
 
+    void OnRead(Reader&, const Node& node) {
+        for (const NodeEntry& entry : node["buttons"].Entries()) buttonNames.push_back(entry.key);
+    }
+
     std::map<std::string, std::vector<NamedKey>> buttons;
+    std::vector<Node> buttonNames;  ///< As written, for their places.
     std::map<std::string, AxisKeys> axes;
     std::optional<MouseAxes> mouse;
+};
+
+/// The buttons that the code reads; filled before `main`, so it outlives every engine.
+std::set<std::string, std::less<>>& CodeButtons() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+/// The buttons that the data's fields read.
+struct DataButtons {
+    std::set<std::string, std::less<>> names;
 };
 
 void BindAxis(Input& input, const std::string& axis, const AxisKeys& keys, float sign) {
@@ -58,6 +77,25 @@ void BindAxis(Input& input, const std::string& axis, const AxisKeys& keys, float
 }  // namespace
 
 HM_ASSET(KeyBindings, "bindings");
+
+ButtonName::ButtonName(std::string_view name) : name(name) {
+    CodeButtons().emplace(name);
+}
+
+void ReadsButton(Reader&, const Node& node) {
+    if (!node.Text().empty()) Use<DataButtons>().names.insert(node.Text());
+}
+
+void CheckBindings(Problems& problems) {
+    const auto& read = Use<DataButtons>().names;
+    for (const KeyBindings* bindings : AllAssets<KeyBindings>()) {
+        for (const Node& name : bindings->buttonNames) {
+            if (CodeButtons().contains(name.Text()) || read.contains(name.Text())) continue;
+            problems.Add(name.Where(), fmt::format("{}.buttons.{}", bindings->Name(), name.Text()),
+                         "no control reads this button, so its keys would do nothing");
+        }
+    }
+}
 
 void ApplyBindings(Input& input) {
     for (const KeyBindings* bindings : AllAssets<KeyBindings>()) {

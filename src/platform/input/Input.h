@@ -7,11 +7,15 @@
 #include <variant>
 #include <vector>
 
+#include "platform/input/Bindings.h"
 #include "platform/input/Key.h"
 #include "platform/input/VirtualButton.h"
 #include "platform/math/Math.h"
 
 namespace hm {
+
+/// Held, it frees the captured mouse.
+inline const ButtonName kFreeMouseButton{"Free Mouse"};
 
 using FingerId = std::int64_t;
 /// The finger that the mouse is while its left button is down and it is not captured.
@@ -138,7 +142,7 @@ private:
 
     bool bindingsApplied = false;
 
-    const VirtualButton& freeMouse = Button("Free Mouse");
+    const VirtualButton& freeMouse = Button(*kFreeMouseButton);
     bool mouseLookWanted = false;
     int mouseLookSuspensions = 0;
     int keyBlocks = 0;

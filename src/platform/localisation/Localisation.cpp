@@ -1,6 +1,7 @@
 #include "platform/localisation/Localisation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "platform/content/Library.h"
@@ -16,6 +17,16 @@ struct LanguageAsset final : Asset {
 
 void ReadValue(Reader& reader, const Node& node, LanguageAsset& language) {
     ReadValue(reader, node, language.ownName);
+}
+
+/// A brace in a text only ever opens a placeholder, a digit then a closing brace, as in "{0}".
+void CheckPlaceholders(Reader& reader, const Node& text) {
+    const std::string& written = text.Text();
+    for (size_t at = written.find('{'); at != std::string::npos; at = written.find('{', at + 1)) {
+        const bool closed = at + 2 < written.size() && written[at + 2] == '}' &&
+                            std::isdigit(static_cast<unsigned char>(written[at + 1]));
+        if (!closed) return reader.Error(text, "a '{' that opens no placeholder such as {0}");
+    }
 }
 
 /// The languages and every term's text in each. The tables add themselves as they are read.
@@ -41,6 +52,8 @@ struct Dictionary {
             const Node& text = texts[language.code];
             if (!text.IsScalar())
                 reader.Error(name, fmt::format("missing from the language '{}'", language.code));
+            const Reader::InField inLanguage(reader, language.code);
+            CheckPlaceholders(reader, text);
             term->second.texts.push_back(text.Text());
         }
         for (const NodeEntry& text : texts.Entries()) {

@@ -85,6 +85,10 @@ bool Scenes::LoadNow(std::string_view name) {
     return true;
 }
 
+bool Scenes::Exists(std::string_view name) {
+    return FindAsset<SceneAsset>(name) != nullptr;
+}
+
 const std::string& Scenes::Current() {
     return Use<SceneLoader>().current;
 }

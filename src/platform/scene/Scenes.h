@@ -23,6 +23,8 @@ void Load(std::string_view name);
 std::shared_ptr<Loading> LoadInBackground(std::string_view name);
 /// Replaces the scene before it returns; only for use between frames. False for an unknown name.
 bool LoadNow(std::string_view name);
+/// Whether the data defines the scene.
+bool Exists(std::string_view name);
 /// The name of the loaded scene; empty before the first.
 const std::string& Current();
 

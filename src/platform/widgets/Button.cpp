@@ -9,7 +9,9 @@
 namespace hm {
 
 void Button::Describe(Type<Button>& type) {
-    type.Base<Pressable>().Field("onClick", &Button::onClick).Field("shortcut", &Button::shortcut);
+    type.Base<Pressable>()
+        .Field("onClick", &Button::onClick)
+        .Field("shortcut", &Button::shortcut, ReadsButton);
 }
 HM_COMPONENT(Button);
 

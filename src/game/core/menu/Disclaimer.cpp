@@ -1,5 +1,6 @@
 #include "game/core/menu/Disclaimer.h"
 
+#include "game/core/menu/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Type.h"
@@ -23,7 +24,7 @@ HM_COMPONENT(Disclaimer);
 
 void Disclaimer::Agree() {
     if (m_Loading) m_Loading->SetActive(true);
-    Scenes::Load("Initialize");
+    Scenes::Load(SceneNames::kInitialize);
 }
 
 void Disclaimer::Disagree() {

@@ -4,6 +4,7 @@
 
 #include "game/Save/SaveManager.h"
 #include "game/core/DifficultyManager.h"
+#include "game/core/menu/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/scene/Scenes.h"
@@ -106,7 +107,7 @@ Routine Menu::LoadGame() {
     ShowProgress(0, Localisation::Translate("Loading"));
     co_await Seconds(kSecondsBeforeLoading);
 
-    const std::shared_ptr<Scenes::Loading> load = Scenes::LoadInBackground("Game");
+    const std::shared_ptr<Scenes::Loading> load = Scenes::LoadInBackground(SceneNames::kGame);
     while (load) {
         const float share = Clamp01(load->progress / Scenes::Loading::kBuilt);
         ShowProgress(share, fmt::format("{:.0f}%", share * 100));

@@ -4,6 +4,7 @@
 
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/input/Bindings.h"
 #include "platform/scene/Type.h"
 
 namespace hm {
@@ -13,7 +14,7 @@ Ability::Ability(std::string defaultState, std::string defaultButton, Control de
 
 void Ability::Describe(Type<Ability>& type) {
     type.Field("state", &Ability::state)
-        .Field("button", &Ability::button)
+        .Field("button", &Ability::button, ReadsButton)
         .Field("control", &Ability::control)
         .Field("message", &Ability::message);
 }

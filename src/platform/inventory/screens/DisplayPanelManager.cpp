@@ -10,6 +10,11 @@
 #include "platform/scene/Type.h"
 
 namespace hm {
+namespace {
+
+const ButtonName kInventoryButton("Inventory");
+
+}  // namespace
 
 HM_COMPONENT(DisplayPanelManager);
 
@@ -46,7 +51,7 @@ void DisplayPanelManager::CloseAll() {
 }
 
 void DisplayPanelManager::OnCreate() {
-    button = &Use<Input>().Button("Inventory");
+    button = &Use<Input>().Button(*kInventoryButton);
     inventoryPanel->closed.Subscribe(*this, [this] {
         if (SceneObject* body = std::exchange(suspendedBody, nullptr))
             body->Bus(kOnEnableGameplayInput).Raise(true);

@@ -14,7 +14,7 @@ constexpr Color kPressedTint{1, 0.8f, 0.48f, 1};
 
 void TouchButton::Describe(Type<TouchButton>& type) {
     type.Base<Control>()
-        .Field("button", &TouchButton::button)
+        .Field("button", &TouchButton::button, ReadsButton)
         .Field("toggle", &TouchButton::toggle)
         .Operation("SetPressBinding", &TouchButton::SetPressBinding);
 }
