@@ -92,13 +92,14 @@ bool CloudSave::SaveToCloud() {
 bool CloudSave::LoadFromCloud() {
     if (!IsConnected()) return false;
     const Bytes copy = CloudCopy();
-    // With its settings lost, a device has nothing newer than its own copy.
-    const bool hasSettings = Provided<Store>()->Defaults().Has(kSharedKey);
-    return !(hasSettings && IsOwn(FingerprintOf(copy))) && LoadFromByteArray(copy);
+    if (IsOwn(FingerprintOf(copy)) && Provided<Store>()->Defaults().Has(kSharedKey)) return false;
+    return LoadFromByteArray(copy);
 }
 
 bool CloudSave::LoadFromByteArray(std::span<const std::uint8_t> data) {
     Store& store = *Provided<Store>();
+    CloudSave& self = Use<CloudSave>();
+    self.keptLocalRun = false;
     std::optional<KeyedValues> settings = data.empty() ? std::nullopt : store.Decode(data);
     if (!settings) return false;
     std::optional<KeyedValues> run;
@@ -107,15 +108,37 @@ bool CloudSave::LoadFromByteArray(std::span<const std::uint8_t> data) {
         if (!run) return false;
         settings->Delete(kProgressKey);
     }
+    // Read first, so that a damaged file is set aside rather than replaced.
+    const bool sharedSettings = store.Defaults().Has(kSharedKey);
+    // Whatever record of the copies this device has, it is the run on this device that says whether the
+    // copy is behind it: such a record is lost with the settings.
+    const Store::Reading local = store.Read(SaveManager::SaveDataFileName);
+    if (local.outcome == Store::Outcome::Failed) return false;
+    const bool hasLocalRun = local.outcome == Store::Outcome::Read;
+    const bool runIsBehind =
+        hasLocalRun && !(run && SaveManager::PlayedSeconds(*run) >= SaveManager::PlayedSeconds(local.values));
+    if (runIsBehind) {
+        // The settings still come along unless this device's are sound and it cannot tell which are newer.
+        const bool knowsItsCopies = OwnCopies().Has(kSettledKey) || OwnCopies().Has(kSentKey);
+        if (sharedSettings && !knowsItsCopies) return false;
+    } else if (hasLocalRun && run != local.values &&
+               !store.KeepAside(SaveManager::SaveDataFileName, "replaced")) {
+        return false;
+    }
     settings->Save(kSharedKey, true);
     KeyedValues ownCopies;
     ownCopies.Save(kSettledKey, FingerprintOf(data));
-    const Store::Replacement files[] = {{std::string(Store::kDefaultFileName), std::move(settings)},
-                                        {SaveManager::SaveDataFileName, std::move(run)},
-                                        {std::string(kOwnCopiesFile), std::move(ownCopies)}};
+    std::vector<Store::Replacement> files{{std::string(Store::kDefaultFileName), std::move(settings)},
+                                          {std::string(kOwnCopiesFile), std::move(ownCopies)}};
+    if (!runIsBehind) files.push_back({SaveManager::SaveDataFileName, std::move(run)});
     const bool replaced = store.Replace(files);
-    Use<CloudSave>().restoreFailed = !replaced;
+    self.restoreFailed = !replaced;
+    self.keptLocalRun = replaced && runIsBehind;
     return replaced;
+}
+
+bool CloudSave::KeptLocalRun() {
+    return Use<CloudSave>().keptLocalRun;
 }
 
 void CloudSave::AllowUploads() {
