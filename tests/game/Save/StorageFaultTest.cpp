@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <map>
+
 #include "backends/json/JsonStore.h"
 #include "game/Save/SaveManager.h"
 #include "game/Shop/MoneyManager.h"
@@ -201,6 +204,63 @@ TEST_F(StorageFaultTest, NoPipeInAStoredFilesPlaceHoldsTheGameUpAndAFolderLeaves
     Get<Menu>("Menu").PlayNewGame();
     for (int wait = 0; wait < 100 && Scenes::Current() != "Game"; ++wait) RunFor(0.1f);
     EXPECT_EQ(Scenes::Current(), "Game");
+}
+
+TEST_F(StorageFaultTest, ASecondGameOnOneProfileSaysSoAndStaysOutOfItsFiles) {
+    SaveAGoodRun();
+    Close();
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Profile())) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            files[entry.path().filename()] = {std::istreambuf_iterator<char>(file), {}};
+        }
+        return files;
+    };
+    const auto before = contents();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        // The first game holds the profile as long as it lives.
+        const auto store = OpenStore(Profile());
+        const bool claimed = store->Claim();
+        [[maybe_unused]] const auto written = ::write(ready[1], &claimed, 1);
+        if (claimed) ::pause();
+        ::_exit(0);
+    }
+    const auto end = [&] {
+        ::kill(first, SIGKILL);
+        ::waitpid(first, nullptr, 0);
+    };
+    const std::shared_ptr<void> endAnyway(nullptr, [&](void*) { end(); });
+    bool claimed = false;
+    ASSERT_EQ(::read(ready[0], &claimed, 1), 1);
+    ASSERT_TRUE(claimed);
+
+    Launch();
+    ASSERT_TRUE(Scenes::LoadNow("Menu"));
+    RunFor(0.5f);
+    EXPECT_TRUE(Object("Storage/Storage notice/Banner").IsActive());
+    for (const std::string language : {"en", "ru"}) {
+        Localisation::SetLanguageCode(language);
+        RunFor(0.1f);
+        EXPECT_EQ(Get<Text>("Storage/Storage notice/Banner/Words").Value(),
+                  Localisation::Translate("ProfileInUse"));
+    }
+    EXPECT_FALSE(Get<Button>("Menu/Front page/Choices/Continue").IsInteractable());
+    Get<ProductWeapon>(kRifle).TryBuyWeapon();
+    Enter();
+    SaveManager::Instance()->Save();
+    FinishSave();
+    EXPECT_EQ(contents(), before);
+
+    end();
+    ::close(ready[0]);
+    ::close(ready[1]);
+    Launch();
+    EXPECT_EQ(MoneyManager::GetMoney(), kCoins);
+    EXPECT_TRUE(SaveManager::SaveExists());
 }
 
 TEST_F(StorageFaultTest, AKillAtAnyStepOfASaveOrAPurchaseLeavesOneWholeStateOrTheOther) {
