@@ -164,7 +164,8 @@ TEST_F(StorageFaultTest, WhatCouldNotBeReadIsSaidOnTheFirstScreenThatFollowsAndN
         damage.make(Profile() / damage.file);
         ASSERT_TRUE(Scenes::LoadNow(damage.firstScene));
         RunFor(0.5f);
-        const std::string banner = fmt::format("Storage/Storage notice/Banner");
+        const std::string banner =
+            damage.file == run ? "Storage/Storage notice/Banner" : "Notice/Storage notice";
         EXPECT_TRUE(Object(banner).IsActive());
         EXPECT_EQ(Get<Text>(banner + "/Words").Value(), Localisation::Translate(damage.term));
         EXPECT_TRUE(
@@ -175,11 +176,13 @@ TEST_F(StorageFaultTest, WhatCouldNotBeReadIsSaidOnTheFirstScreenThatFollowsAndN
         }
         // Told for a while, on whichever screens follow, and then no more.
         ASSERT_TRUE(Scenes::LoadNow("Menu"));
+        RunFor(0.5f);
+        EXPECT_TRUE(Object("Storage/Storage notice/Banner").IsActive());
         RunFor(StorageNotice::kTellingSeconds);
-        EXPECT_FALSE(Object(banner).IsActive());
+        EXPECT_FALSE(Object("Storage/Storage notice/Banner").IsActive());
         ASSERT_TRUE(Scenes::LoadNow("Menu"));
         RunFor(0.5f);
-        EXPECT_FALSE(Object(banner).IsActive());
+        EXPECT_FALSE(Object("Storage/Storage notice/Banner").IsActive());
         std::filesystem::remove_all(Profile());
         Launch();
     }
