@@ -232,7 +232,10 @@ bool Store::MoveAside(std::string_view name, std::string_view label, std::string
     Disk::Path aside = PathOf(name, fmt::format(".{}", label));
     for (int number = 2; disk->Exists(aside); ++number)
         aside = PathOf(name, fmt::format(".{}{}", label, number));
-    log::Error("{} is {}; keeping it as {}", PathOf(name).string(), why, aside.filename().string());
+    const std::string said =
+        fmt::format("{} is {}; keeping it as {}", PathOf(name).string(), why, aside.filename().string());
+    // A file that is replaced whole is no fault of storage.
+    label == "damaged" ? log::Error("{}", said) : log::Info("{}", said);
     if (!Succeeded(disk->Rename(PathOf(name), aside), "set aside", PathOf(name))) return false;
     Forget(name);
     SyncFolder();

@@ -149,49 +149,65 @@ TEST_F(SocialTest, UploadsThatNeverArrivedDoNotBringTheOldCopyBack) {
         << "with its settings lost, a device takes the coins back, and keeps its run, which is further along";
 }
 
-/// Two devices of one player: the phone saves online at chapter 1 and then offline at chapter 2, while the
-/// tablet may have played further meanwhile; then a file of the phone is lost or cut, and it starts online.
+/// Two devices of one player: the phone saves online at chapter 1 and, unless the tablet begins anew, then
+/// offline at chapter 2, while the tablet may have played further meanwhile or begun a new game; then a file
+/// of the phone is lost or cut, and it starts online.
 struct LostRecord {
     const char* what;
     std::string lostFile;
     bool cloudHasRun;
-    bool tabletFurther;
+    enum { Idle, Further, NewGame } tablet;
     std::pair<int, int> expected;
     int keptChapter;  ///< Of the phone's run kept beside; 0 for none.
     const char* status;
 };
 
 TEST_F(SocialTest, ALostRecordNeverLetsTheCloudReplaceOrDeleteARunFurtherAlong) {
+    const std::string settings = "Settings.save", copies = "CloudCopies.save";
     const LostRecord cases[] = {
         {"coins bought online, run played offline",
-         "Settings.save",
+         settings,
          false,
-         false,
+         LostRecord::Idle,
          {10, 2},
          0,
          "Auth Status Load Cloud Settings"},
         {"saved online, then further offline",
-         "Settings.save",
+         settings,
          true,
-         false,
+         LostRecord::Idle,
          {10, 2},
          0,
          "Auth Status Load Cloud Settings"},
-        {"bookkeeping lost", "CloudCopies.save", true, false, {20, 2}, 0, "Auth Status Sync Cloud"},
+        {"bookkeeping lost", copies, true, LostRecord::Idle, {20, 2}, 0, "Auth Status Sync Cloud"},
         {"the other device further along",
-         "Settings.save",
+         settings,
          true,
-         true,
+         LostRecord::Further,
          {30, 3},
          2,
          "Auth Status Load Cloud Save"},
         {"the other device further along, bookkeeping lost",
-         "CloudCopies.save",
+         copies,
          true,
-         true,
+         LostRecord::Further,
          {30, 3},
          2,
          "Auth Status Load Cloud Save"},
+        {"the shared run begun anew on the other device",
+         settings,
+         true,
+         LostRecord::NewGame,
+         {30, 0},
+         1,
+         "Auth Status Load Cloud Save"},
+        {"the same, bookkeeping lost",
+         copies,
+         true,
+         LostRecord::NewGame,
+         {10, 1},
+         0,
+         "Auth Status Sync Cloud"},
     };
     for (const LostRecord& each : cases) {
         SCOPED_TRACE(each.what);
@@ -202,13 +218,14 @@ TEST_F(SocialTest, ALostRecordNeverLetsTheCloudReplaceOrDeleteARunFurtherAlong) 
         Progress(10, 1);
         if (!each.cloudHasRun) Files().DeleteFile(SaveManager::SaveDataFileName);
         Upload();
-        if (each.tabletFurther) {
+        if (each.tablet != LostRecord::Idle) {
             ReachMenu("tablet");
             Progress(30, 3);
+            if (each.tablet == LostRecord::NewGame) Files().DeleteFile(SaveManager::SaveDataFileName);
             Upload();
         }
         ReachMenu("phone", true);
-        Progress(20, 2);
+        if (each.tablet != LostRecord::NewGame) Progress(20, 2);
         std::filesystem::resize_file(folder / "phone" / each.lostFile, 100);
 
         const std::string status = StatusAtStart("phone");
