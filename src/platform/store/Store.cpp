@@ -46,7 +46,7 @@ bool Store::Claim() {
     if (claim) return true;
     const Disk::Path lock = PathOf(kLockName);
     std::error_code error = disk->MakeFolder(folder);
-    if (!error) error = disk->Lock(lock, false, claim);
+    if (!error) error = TakeLock(false, claim);
     if (error == std::errc::resource_unavailable_try_again) {
         log::Error("{} is in use by another game; nothing is read from it or kept in it", folder.string());
         lockedOut = failing = true;
@@ -62,11 +62,21 @@ std::unique_ptr<DiskLock> Store::Hold() {
     std::unique_ptr<DiskLock> held;
     if (lockedOut) return held;
     if (!Succeeded(disk->MakeFolder(folder), "create", folder) ||
-        !Succeeded(disk->Lock(PathOf(kLockName), true, held), "lock", PathOf(kLockName))) {
+        !Succeeded(TakeLock(true, held), "lock", PathOf(kLockName))) {
         return nullptr;
     }
     if (!leftoversRemoved) RemoveLeftovers();
     return held;
+}
+
+std::error_code Store::TakeLock(bool wait, std::unique_ptr<DiskLock>& held) {
+    const std::error_code error = disk->Lock(PathOf(kLockName), wait, held);
+    if (!error || error == std::errc::resource_unavailable_try_again || !disk->Exists(PathOf(kLockName)))
+        return error;
+    // Something in the lock file's place, a folder or a link, is no lock: it goes aside, and a lock is made.
+    return MoveAside(kLockName, "damaged", fmt::format("no lock ({})", error.message()))
+               ? disk->Lock(PathOf(kLockName), wait, held)
+               : error;
 }
 
 bool Store::FileExists(std::string_view name) {

@@ -182,6 +182,18 @@ TEST(Store, WhatIsNotASaneFileIsSetAsideHoweverItIsMetAndFreesItsName) {
     }
 }
 
+TEST(Store, WhatIsNotASaneFileInTheLocksPlaceIsSetAsideAndTheFolderStillClaimed) {
+    for (const auto& [stranger, make] : kStrangers) {
+        SCOPED_TRACE(stranger);
+        const TemporaryFolder folder;
+        make(folder.Path() / "Folder.lock");
+        const auto first = OpenStore(folder.Path());
+        EXPECT_TRUE(first->Claim());
+        EXPECT_FALSE(OpenStore(folder.Path())->Claim());
+        EXPECT_TRUE(first->File("run").Save("Money", 7));
+    }
+}
+
 TEST(Store, AFolderInAFilesPlaceStopsNeitherAReplacementNorTheFilesAfterIt) {
     for (const bool leftByAnEarlierGame : {false, true}) {
         SCOPED_TRACE(leftByAnEarlierGame ? "a journal left by an earlier game" : "a replacement now");
