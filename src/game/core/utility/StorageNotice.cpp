@@ -42,6 +42,7 @@ void StorageNotice::OnFrame() {
                : run           ? "RunKeptAside"
                                : "";
         KeptAsideTold& told = Use<KeptAsideTold>();
+        if (term.empty()) told.seconds = 0;
         if (!term.empty() && (told.seconds += Time::RealDelta()) >= kTellingSeconds) {
             store->Told(Store::kDefaultFileName);
             store->Told(SaveManager::SaveDataFileName);
