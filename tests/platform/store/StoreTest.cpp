@@ -219,6 +219,36 @@ TEST(Store, AFolderInAFilesPlaceStopsNeitherAReplacementNorTheFilesAfterIt) {
     }
 }
 
+/// The real disk, on which the file "stuck" cannot be moved, as a mount point cannot.
+class StuckDisk final : public PosixDisk {
+public:
+    std::error_code Rename(const Path& from, const Path& to) override {
+        if (from.filename() == "stuck") return std::make_error_code(std::errc::device_or_resource_busy);
+        return PosixDisk::Rename(from, to);
+    }
+};
+
+TEST(Store, WhatCanNeitherBeReadNorMovedIsLeftAloneAndTheOtherFilesGoOn) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "stuck" / "in");
+    KeyedValues journal;
+    journal.Save("stuck", true);
+    journal.Save("b", true);
+    for (const char* name : {"stuck.staged", "b.staged"})
+        folder.Write(name, AsText(JsonStoreFormat().Encode(Holding(2))));
+    folder.Write("Replacement.journal", AsText(JsonStoreFormat().Encode(journal)));
+
+    Store store(folder.Path(), std::make_unique<StuckDisk>(), std::make_unique<JsonStoreFormat>());
+    EXPECT_FALSE(store.FileExists("stuck"));
+    EXPECT_EQ(store.Read("stuck").outcome, Store::Outcome::Failed);
+    EXPECT_EQ(MoneyIn(store, "b"), 2);
+    EXPECT_TRUE(store.File("c").Save("Money", 3));
+    EXPECT_FALSE(store.File("stuck").Save("Money", 4));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "stuck" / "in"));
+    EXPECT_FALSE(IsThere(folder.Path() / "Replacement.journal"));
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder.Path()), {}), testing::SizeIs(3));
+}
+
 TEST(Store, AClaimedFolderKeepsASecondGameOutUntilTheFirstEndsHoweverItEnds) {
     const TemporaryFolder folder;
     folder.Write("a", AsText(JsonStoreFormat().Encode(Holding(1))));
