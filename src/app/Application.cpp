@@ -70,11 +70,13 @@ void Application::Options::AddTo(CommandLine& commandLine) {
 Application::Application(const Options& options, const std::function<void()>& alongside) {
     ShareOneHeap();
     Random::Seed(options.seed);
-    // A profile that takes nothing is said at once, on the first screen, and the game goes on without it.
-    Provide(options.disk ? std::make_unique<Store>(options.profile, options.disk(),
-                                                   std::make_unique<JsonStoreFormat>())
-                         : OpenStore(options.profile))
-        .TestWriting();
+    // A profile that takes nothing, or that another game has open, is said at once, on the first screen,
+    // and the game goes on without it.
+    Store& profile = Provide(options.disk ? std::make_unique<Store>(options.profile, options.disk(),
+                                                                    std::make_unique<JsonStoreFormat>())
+                                          : OpenStore(options.profile));
+    profile.Claim();
+    profile.TestWriting();
     Provide<NavigationBackend>(std::make_unique<RecastNavigation>());
     Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
     Provide(MakeBulletPhysics());

@@ -27,6 +27,8 @@ protected:
 
     /// Starts the game anew on the test's profile, without a scene. Throws as the game does on bad data.
     void Launch(Start start = {});
+    /// Ends the game, as a player closing it would.
+    void Close() { game.reset(); }
     /// Loads the game scene and waits until it can be played: a new run, or the saved one.
     void Enter();
     void SaveAndContinue();

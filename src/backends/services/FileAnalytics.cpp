@@ -1,6 +1,10 @@
 #include "backends/services/FileAnalytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "backends/json/JsonText.h"
 #include "platform/core/Engine.h"
@@ -74,7 +78,20 @@ void FileAnalytics::Append(const std::string& line) {
         std::filesystem::rename(file, std::filesystem::path(file) += ".old", error);
     }
     std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream(file, std::ios::app) << line << '\n';
+    // Never waits, nor writes through a link: a pipe or a device in the log's place gets nothing.
+    const int descriptor =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const std::string text = line + '\n';
+        for (std::string_view rest = text; !rest.empty();) {
+            const ssize_t count = ::write(descriptor, rest.data(), rest.size());
+            if (count < 0 && errno != EINTR) break;
+            if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+    ::close(descriptor);
 }
 
 }  // namespace hm

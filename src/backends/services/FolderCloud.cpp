@@ -25,6 +25,9 @@ void FolderCloud::Synchronize() {
 
 bool FolderCloud::Exchange() {
     if (!available) return false;
+    // Other devices of the player may be exchanging at this moment; each takes its turn.
+    const std::unique_ptr<DiskLock> turn = folder->Hold();
+    if (!turn) return false;
     auto [outcome, remote] = folder->Read(kFileName);
     if (outcome == Store::Outcome::Failed || outcome == Store::Outcome::Damaged) return false;
     bool changed = false;

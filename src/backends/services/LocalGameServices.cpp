@@ -69,7 +69,9 @@ std::string LocalGameServices::SignedOutError() const {
 }
 
 void LocalGameServices::MergeWithAccount() {
-    // Read afresh: another device may have written since.
+    // Read afresh: another device may have written since, and keep it out until this is done.
+    const std::unique_ptr<DiskLock> turn = account->Hold();
+    if (!turn) return;
     RaiseTo(profile.File(kFileName), account->Read(kFileName).values);
     StoredFile shared(*account, std::string(kFileName));
     RaiseTo(shared, profile.File(kFileName).Values());

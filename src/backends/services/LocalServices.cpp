@@ -14,7 +14,9 @@ void ProvideLocalServices(const std::filesystem::path& cloud, bool offline) {
     Store& profile = *Provided<Store>();
     Provide<GameServices>(std::make_unique<LocalGameServices>(profile, OpenStore(cloud), !offline));
     Provide<CloudStore>(std::make_unique<FolderCloud>(OpenStore(cloud), !offline));
-    Provide<AnalyticsService>(std::make_unique<FileAnalytics>(profile.Folder(), !offline));
+    // A profile that another game has open gets no line from this one.
+    Provide<AnalyticsService>(
+        std::make_unique<FileAnalytics>(profile.Folder(), !offline && !profile.IsLockedOut()));
     Provide<AdvertisingService>(std::make_unique<PlaceholderAdvertising>(!offline));
     Provide<ConsentService>(std::make_unique<LocalConsent>(profile, !offline));
 }

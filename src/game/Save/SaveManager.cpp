@@ -5,6 +5,7 @@
 
 #include "game/Save/GeneratorSaver.h"
 #include "game/Save/PrefabSaver.h"
+#include "game/core/Statistics.h"
 #include "game/core/menu/SceneNames.h"
 #include "platform/core/Time.h"
 #include "platform/inventory/items/ItemDefinition.h"
@@ -68,6 +69,10 @@ SaveManager* SaveManager::Instance() {
 
 bool SaveManager::SaveExists() {
     return Provided<Store>()->FileExists(SaveDataFileName);
+}
+
+bool SaveManager::CheckSave() {
+    return Provided<Store>()->Read(SaveDataFileName).outcome == Store::Outcome::Read;
 }
 
 void SaveManager::Join(SaveList list, Ref<IBaseSaver> saver) {
@@ -202,6 +207,8 @@ Routine SaveManager::StartSave() {
     co_await NextFrame();
     co_await Walk(SaveList::Ends, &IBaseSaver::OnSave, settings);
     co_await LateSavers(settings);
+    if (const Statistics* statistics = Statistics::Instance())
+        settings.Save(kPlayTimeKey, statistics->ElapsedSeconds());
     Time::Release(*this);
     co_await RealSeconds(kClosingSeconds);
 

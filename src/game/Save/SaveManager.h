@@ -22,6 +22,8 @@ class SaveManager final : public Component {
 public:
     static constexpr bool kGoesFirst = true;
     static inline const std::string SaveDataFileName = "SaveData.twk";
+    /// The run's play time in seconds when it was saved: how far along the run in a file is.
+    static constexpr std::string_view kPlayTimeKey = "PlayTime";
 
     static void Describe(Type<SaveManager>& type);
     void OnRead(Reader& reader, const Node& node);
@@ -30,6 +32,11 @@ public:
     static SaveManager* Instance();
     /// Whether there is a saved run: false means a new game.
     static bool SaveExists();
+    /// Reads the saved run through, so that a damaged one is set aside, and the player told, before it is
+    /// offered; gives whether a sound one is there.
+    static bool CheckSave();
+    /// How far along a saved run is, in seconds of play; zero for a file saved before runs carried it.
+    static double PlayedSeconds(const KeyedValues& run) { return run.LoadOr(kPlayTimeKey, 0.0); }
 
     /// These three do nothing in a scene without a manager.
     static void Join(SaveList list, Ref<IBaseSaver> saver);

@@ -22,6 +22,8 @@ constexpr std::string_view kSettledKey = "Settled";
 /// The fingerprints of the latest uploads: the game may end before it hears whether one arrived.
 constexpr std::string_view kSentKey = "Sent";
 constexpr size_t kMostSentKept = 8;
+/// The fingerprint of the run that this device last uploaded or restored; none after one without a run.
+constexpr std::string_view kSharedRunKey = "SharedRun";
 
 using Fingerprints = std::vector<std::uint64_t>;
 
@@ -52,12 +54,15 @@ bool IsOwn(std::uint64_t fingerprint) {
            std::ranges::find(sent, fingerprint) != sent.end();
 }
 
-bool NoteSent(std::uint64_t fingerprint) {
+bool NoteSent(std::uint64_t fingerprint, std::optional<std::uint64_t> run) {
     Fingerprints sent = OwnCopies().LoadOr(kSentKey, Fingerprints());
     std::erase(sent, fingerprint);
     if (sent.size() >= kMostSentKept) sent.erase(sent.begin());
     sent.push_back(fingerprint);
-    return OwnCopies().Save(kSentKey, sent);
+    return OwnCopies().Update([&](KeyedValues& copies) {
+        copies.Save(kSentKey, sent);
+        run ? copies.Save(kSharedRunKey, *run) : copies.Delete(kSharedRunKey);
+    });
 }
 
 void NoteArrival() {
@@ -75,15 +80,19 @@ bool CloudSave::SaveToCloud() {
     }
     const Store::Reading run = store.Read(SaveManager::SaveDataFileName);
     if (run.outcome == Store::Outcome::Damaged || run.outcome == Store::Outcome::Failed) return false;
+    std::optional<Bytes> runBytes;
+    if (run.outcome == Store::Outcome::Read) runBytes = store.Encode(run.values);
     const bool packed = store.Defaults().Update([&](KeyedValues& settings) {
         settings.Save(kSharedKey, true);
         settings.Delete(kProgressKey);
-        if (run.outcome == Store::Outcome::Read) settings.Save(kProgressKey, store.Encode(run.values));
+        if (runBytes) settings.Save(kProgressKey, *runBytes);
     });
     if (!packed) return false;
 
     Bytes copy = store.Encode(store.Defaults().Values());
-    if (!NoteSent(FingerprintOf(copy))) return false;
+    const std::optional<std::uint64_t> runFingerprint =
+        runBytes ? std::optional(FingerprintOf(*runBytes)) : std::nullopt;
+    if (!NoteSent(FingerprintOf(copy), runFingerprint)) return false;
     Provided<CloudStore>()->Set(SaveKey, StoredValue(std::move(copy)));
     Provided<CloudStore>()->Synchronize();
     return true;
@@ -92,13 +101,14 @@ bool CloudSave::SaveToCloud() {
 bool CloudSave::LoadFromCloud() {
     if (!IsConnected()) return false;
     const Bytes copy = CloudCopy();
-    // With its settings lost, a device has nothing newer than its own copy.
-    const bool hasSettings = Provided<Store>()->Defaults().Has(kSharedKey);
-    return !(hasSettings && IsOwn(FingerprintOf(copy))) && LoadFromByteArray(copy);
+    if (IsOwn(FingerprintOf(copy)) && Provided<Store>()->Defaults().Has(kSharedKey)) return false;
+    return LoadFromByteArray(copy);
 }
 
 bool CloudSave::LoadFromByteArray(std::span<const std::uint8_t> data) {
     Store& store = *Provided<Store>();
+    CloudSave& self = Use<CloudSave>();
+    self.keptLocalRun = false;
     std::optional<KeyedValues> settings = data.empty() ? std::nullopt : store.Decode(data);
     if (!settings) return false;
     std::optional<KeyedValues> run;
@@ -107,15 +117,44 @@ bool CloudSave::LoadFromByteArray(std::span<const std::uint8_t> data) {
         if (!run) return false;
         settings->Delete(kProgressKey);
     }
+    // Read first, so that a damaged file is set aside rather than replaced.
+    const bool sharedSettings = store.Defaults().Has(kSharedKey);
+    // Whatever record of the copies this device has, it is the run on this device that says whether the
+    // copy is behind it: such a record is lost with the settings.
+    const Store::Reading local = store.Read(SaveManager::SaveDataFileName);
+    if (local.outcome == Store::Outcome::Failed) return false;
+    const bool hasLocalRun = local.outcome == Store::Outcome::Read;
+    // A copy without a run ends this device's run only when that run is the one it shared: the player has
+    // then begun anew on another device.
+    const bool sharedRun = hasLocalRun && OwnCopies().LoadOr(kSharedRunKey, std::uint64_t{0}) ==
+                                              FingerprintOf(store.Encode(local.values));
+    const bool runIsBehind =
+        hasLocalRun &&
+        (run ? SaveManager::PlayedSeconds(*run) < SaveManager::PlayedSeconds(local.values) : !sharedRun);
+    if (runIsBehind) {
+        // The settings still come along unless this device's are sound and it cannot tell which are newer.
+        const bool knowsItsCopies = OwnCopies().Has(kSettledKey) || OwnCopies().Has(kSentKey);
+        if (sharedSettings && !knowsItsCopies) return false;
+    } else if (hasLocalRun && run != local.values &&
+               !store.KeepAside(SaveManager::SaveDataFileName, "replaced")) {
+        return false;
+    }
     settings->Save(kSharedKey, true);
     KeyedValues ownCopies;
     ownCopies.Save(kSettledKey, FingerprintOf(data));
-    const Store::Replacement files[] = {{std::string(Store::kDefaultFileName), std::move(settings)},
-                                        {SaveManager::SaveDataFileName, std::move(run)},
-                                        {std::string(kOwnCopiesFile), std::move(ownCopies)}};
+    // A run kept here has not been shared yet.
+    if (!runIsBehind && run) ownCopies.Save(kSharedRunKey, FingerprintOf(store.Encode(*run)));
+    std::vector<Store::Replacement> files{{std::string(Store::kDefaultFileName), std::move(settings)},
+                                          {std::string(kOwnCopiesFile), std::move(ownCopies)}};
+    if (!runIsBehind) files.push_back({SaveManager::SaveDataFileName, std::move(run)});
     const bool replaced = store.Replace(files);
-    Use<CloudSave>().restoreFailed = !replaced;
+    self.restoreFailed = !replaced;
+    self.keptLocalRun = replaced && runIsBehind;
     return replaced;
+}
+
+bool CloudSave::KeptLocalRun() {
+    return Use<CloudSave>().keptLocalRun;
 }
 
 void CloudSave::AllowUploads() {

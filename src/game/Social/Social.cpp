@@ -89,7 +89,12 @@ void Social::OnSynchronizeComplete(bool succeeded) {
 }
 
 void Social::LoadFromCloud() {
-    if (CloudSave::LoadFromCloud()) UpdateTextInfo("Auth Status Load Cloud Save");
+    if (CloudSave::LoadFromCloud()) UpdateTextInfo(RestoredTerm());
+}
+
+std::string Social::RestoredTerm() {
+    // The run on this device stays when it is further along than the cloud's.
+    return CloudSave::KeptLocalRun() ? "Auth Status Load Cloud Settings" : "Auth Status Load Cloud Save";
 }
 
 void Social::MigrateOldBackup() {
@@ -101,7 +106,7 @@ void Social::MigrateOldBackup() {
     const StoredValue* member = backup.Field(kOldSaveMember);
     const std::string* encoded = member ? member->As<std::string>() : nullptr;
     const std::optional<Bytes> data = encoded ? FromBase64(*encoded) : std::nullopt;
-    if (data && CloudSave::LoadFromByteArray(*data)) UpdateTextInfo("Auth Status Load Cloud Save");
+    if (data && CloudSave::LoadFromByteArray(*data)) UpdateTextInfo(RestoredTerm());
 }
 
 void Social::Leave() {

@@ -29,6 +29,7 @@ private:
     void Leave();
     Routine LoadGameScene();
     void UpdateTextInfo(const std::string& term);
+    static std::string RestoredTerm();
 
     Ref<Text> textInfo;
     bool isFirstSynchronize = true;

@@ -19,6 +19,7 @@ public:
     int OpenGifts() const { return openGifts; }
     /// Hours, minutes and seconds, as 01:02:05. Whole days are dropped.
     std::string GetElapsedTime() const;
+    double ElapsedSeconds() const { return elapsedTime; }
     void StartTime() { allowElapsedTime = true; }
     void StopTime() { allowElapsedTime = false; }
 

@@ -55,6 +55,22 @@ public:
     /// lost.
     bool IsFailing() const { return failing; }
 
+    /// Claims the folder for this process until the store goes. When another process holds it, the store
+    /// stays out of the folder from then on: it reads nothing and changes nothing, and is failing.
+    bool Claim();
+    /// Whether another process held the folder when `Claim` was tried.
+    bool IsLockedOut() const { return lockedOut; }
+    /// For a change that other processes may make to the same folder at the same time: waits until they
+    /// are done and keeps them out while the result lives. Null when storage refuses.
+    std::unique_ptr<DiskLock> Hold();
+
+    /// Moves a sound file aside under the next free name of `<name>.<label>`, `<name>.<label>2` and so on.
+    bool KeepAside(std::string_view name, std::string_view label);
+    /// The files that have been found damaged and set aside since the store opened, and that the player has
+    /// not been told of. A file that is later replaced whole by `Replace` drops out.
+    const std::vector<std::string>& KeptAside() const { return keptAside; }
+    void Told(std::string_view name) { std::erase(keptAside, name); }
+
     /// The raw bytes of a file that holds `values`.
     Bytes Encode(const KeyedValues& values) const { return format->Encode(values); }
     /// The values in a file's raw bytes; none when the bytes are damaged.
@@ -66,11 +82,20 @@ public:
 
 private:
     Disk::Path PathOf(std::string_view name, std::string_view suffix = "") const;
+    /// A name beside `name` that no other write, of this process or another, uses.
+    Disk::Path TemporaryOf(std::string_view name, std::string_view suffix);
+    /// Sets aside what stands in the file's place when it is not a sound regular file. Gives what is there
+    /// afterwards; `Other` when it could not be moved.
+    Disk::Entry Clear(std::string_view name);
+    /// Removes what writes that died half-way left behind. Only safe while no other process writes here.
+    void RemoveLeftovers();
+    std::error_code TakeLock(bool wait, std::unique_ptr<DiskLock>& held);
     Reading ReadNow(std::string_view name);
     bool WriteNow(std::string_view name, const KeyedValues& values);
     bool ReplaceNow(std::span<const Replacement> replacements);
     bool Stage(const Disk::Path& file, const KeyedValues& values);
     bool SetAside(std::string_view name, std::string_view problem);
+    bool MoveAside(std::string_view name, std::string_view label, std::string_view why);
     bool FinishReplacement();
     bool Note(bool succeeded) { return !(failing = !succeeded); }
     void SyncFolder();
@@ -82,6 +107,12 @@ private:
     std::map<std::string, StoredFile, std::less<>> files;
     bool replacementPending = true;  ///< A journal may be waiting, from this process or an earlier one.
     bool failing = false;
+    bool lockedOut = false;
+    bool leftoversRemoved = false;
+    std::unique_ptr<DiskLock> claim;
+    std::vector<std::string> keptAside;
+    std::string tag;  ///< Tells this process's temporary files from any other's.
+    std::uint64_t writes = 0;
 };
 
 }  // namespace hm

@@ -8,6 +8,7 @@
 #include "platform/scene/Type.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "support/FaultyDisk.h"
 #include "support/ProfileTest.h"
 
 namespace hm {
@@ -214,7 +215,12 @@ TEST_F(SaveManagerTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     int finished = 0;
     const Lifetime listener;
     SaveManager::Instance()->onSaveEnd.Subscribe(listener, [&] { ++finished; });
-    std::filesystem::create_directory(folder / "profile" / "SaveData.twk.new");
+    // From here on the disk is full.
+    static int stepsLeft;
+    stepsLeft = 0;
+    Provide(std::make_unique<Store>(folder / "profile",
+                                    std::make_unique<FaultyDisk>(FaultyDisk::Fault::Full, stepsLeft),
+                                    std::make_unique<JsonStoreFormat>()));
     Get<TracedSaver>("door").value = 7;
     Save();
     EXPECT_EQ(Get<Text>("Panel").Value(), "Not saved");

@@ -13,8 +13,10 @@
 #include "game/Social/SocialAchievements.h"
 #include "game/Social/SocialLinks.h"
 #include "platform/inventory/Inventory.h"
+#include "platform/localisation/Localisation.h"
 #include "platform/scene/Scenes.h"
 #include "platform/store/Base64.h"
+#include "platform/widgets/Text.h"
 #include "support/ProfileTest.h"
 
 namespace hm {
@@ -29,7 +31,7 @@ achievement key_to_the_unknown: {}
 link Steam: https://example.org/?utm_medium=
 link Rate Android: https://example.org/android
 link Rate iOS: https://example.org/ios
-scene Test: [{name: Social, Social: {}, AnalyticsInit: {}}]
+scene Test: [{name: Social, Social: {textInfo: Status}, AnalyticsInit: {}}, {name: Status, Text: {}}]
 scene Menu: [{name: Links, SocialLinks: {}, CrashReportTester: {}}]
 scene Game: [{name: Managers, SaveManager: {}, SocialSaveHelper: {}}]
 )";
@@ -48,9 +50,23 @@ protected:
         ASSERT_EQ(Scenes::Current(), "Menu");
     }
 
+    /// A run of `chapter` minutes.
     static void Progress(int money, int chapter) {
         Files().Defaults().Save("Money", money);
-        Files().File(SaveManager::SaveDataFileName).Save("Chapter", chapter);
+        Files().File(SaveManager::SaveDataFileName).Update([&](KeyedValues& run) {
+            run.Save("Chapter", chapter);
+            run.Save(SaveManager::kPlayTimeKey, chapter * 60.0);
+        });
+    }
+
+    /// The sign-in screen's last word, once the cloud has been heard from.
+    std::string StatusAtStart(const std::string& device) {
+        Launch(device);
+        RunFor(1);
+        std::string status = Get<Text>("Status").Value();
+        RunFor(1.5f);
+        EXPECT_EQ(Scenes::Current(), "Menu");
+        return status;
     }
 
     void Upload() {
@@ -75,12 +91,12 @@ protected:
         OpenStore(folder / "cloud")->File(FolderCloud::kFileName).Save(key, value);
     }
 
-    /// A folder in its place makes every read of the file fail.
+    /// A file in the cloud folder's place makes every exchange with it fail.
     void BreakCloud(bool broken) {
-        const std::filesystem::path file = folder / "cloud" / FolderCloud::kFileName;
-        if (broken) std::filesystem::rename(file, folder / "kept");
-        broken ? std::filesystem::create_directory(file) : std::filesystem::remove(file);
-        if (!broken) std::filesystem::rename(folder / "kept", file);
+        const std::filesystem::path cloud = folder / "cloud";
+        if (broken) std::filesystem::rename(cloud, folder / "kept");
+        broken ? static_cast<void>(std::ofstream(cloud)) : static_cast<void>(std::filesystem::remove(cloud));
+        if (!broken) std::filesystem::rename(folder / "kept", cloud);
     }
 
     std::string Reports() {
@@ -107,9 +123,9 @@ TEST_F(SocialTest, ARunTravelsBetweenDevicesAndAStaleCopyLosesNothing) {
     Files().DeleteFile(SaveManager::SaveDataFileName);
     Upload();
 
+    // A copy without a run takes the coins along but never deletes a run of the device.
     ReachMenu("phone");
-    EXPECT_EQ(Local(), std::pair(30, 0));
-    EXPECT_FALSE(SaveManager::SaveExists());
+    EXPECT_EQ(Local(), std::pair(30, 2));
 }
 
 TEST_F(SocialTest, UploadsThatNeverArrivedDoNotBringTheOldCopyBack) {
@@ -129,7 +145,96 @@ TEST_F(SocialTest, UploadsThatNeverArrivedDoNotBringTheOldCopyBack) {
     Launch("phone");
     Files().Defaults().Save("LanguageCode", "ru");
     RunFor(2.5f);
-    EXPECT_EQ(Local(), std::pair(10, 1)) << "with its settings lost, a device takes its own copy back";
+    EXPECT_EQ(Local(), std::pair(10, 2))
+        << "with its settings lost, a device takes the coins back, and keeps its run, which is further along";
+}
+
+/// Two devices of one player: the phone saves online at chapter 1 and, unless the tablet begins anew, then
+/// offline at chapter 2, while the tablet may have played further meanwhile or begun a new game; then a file
+/// of the phone is lost or cut, and it starts online.
+struct LostRecord {
+    const char* what;
+    std::string lostFile;
+    bool cloudHasRun;
+    enum { Idle, Further, NewGame } tablet;
+    std::pair<int, int> expected;
+    int keptChapter;  ///< Of the phone's run kept beside; 0 for none.
+    const char* status;
+};
+
+TEST_F(SocialTest, ALostRecordNeverLetsTheCloudReplaceOrDeleteARunFurtherAlong) {
+    const std::string settings = "Settings.save", copies = "CloudCopies.save";
+    const LostRecord cases[] = {
+        {"coins bought online, run played offline",
+         settings,
+         false,
+         LostRecord::Idle,
+         {10, 2},
+         0,
+         "Auth Status Load Cloud Settings"},
+        {"saved online, then further offline",
+         settings,
+         true,
+         LostRecord::Idle,
+         {10, 2},
+         0,
+         "Auth Status Load Cloud Settings"},
+        {"bookkeeping lost", copies, true, LostRecord::Idle, {20, 2}, 0, "Auth Status Sync Cloud"},
+        {"the other device further along",
+         settings,
+         true,
+         LostRecord::Further,
+         {30, 3},
+         2,
+         "Auth Status Load Cloud Save"},
+        {"the other device further along, bookkeeping lost",
+         copies,
+         true,
+         LostRecord::Further,
+         {30, 3},
+         2,
+         "Auth Status Load Cloud Save"},
+        {"the shared run begun anew on the other device",
+         settings,
+         true,
+         LostRecord::NewGame,
+         {30, 0},
+         1,
+         "Auth Status Load Cloud Save"},
+        {"the same, bookkeeping lost",
+         copies,
+         true,
+         LostRecord::NewGame,
+         {10, 1},
+         0,
+         "Auth Status Sync Cloud"},
+    };
+    for (const LostRecord& each : cases) {
+        SCOPED_TRACE(each.what);
+        Restart();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry);
+        ReachMenu("phone");
+        Progress(10, 1);
+        if (!each.cloudHasRun) Files().DeleteFile(SaveManager::SaveDataFileName);
+        Upload();
+        if (each.tablet != LostRecord::Idle) {
+            ReachMenu("tablet");
+            Progress(30, 3);
+            if (each.tablet == LostRecord::NewGame) Files().DeleteFile(SaveManager::SaveDataFileName);
+            Upload();
+        }
+        ReachMenu("phone", true);
+        if (each.tablet != LostRecord::NewGame) Progress(20, 2);
+        std::filesystem::resize_file(folder / "phone" / each.lostFile, 100);
+
+        const std::string status = StatusAtStart("phone");
+        EXPECT_EQ(status, Localisation::Translate(each.status));
+        EXPECT_EQ(Local(), each.expected);
+        const Store::Reading kept = Files().Read(SaveManager::SaveDataFileName + ".replaced");
+        EXPECT_EQ(kept.values.LoadOr("Chapter", 0), each.keptChapter);
+        EXPECT_TRUE(std::filesystem::exists(folder / "phone" / (each.lostFile + ".damaged")));
+    }
 }
 
 TEST_F(SocialTest, ADamagedCopyChangesNothing) {

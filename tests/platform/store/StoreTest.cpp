@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,179 @@ TEST(Store, ADamagedFileIsSetAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(folder.Read("run.damaged"), "first");
     EXPECT_EQ(folder.Read("run.damaged2"), "second");
+}
+
+/// Things that can stand where a stored file should, none of which the store wrote.
+const std::pair<const char*, void (*)(const std::filesystem::path&)> kStrangers[] = {
+    {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directories(path / "in"); }},
+    {"a named pipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    {"a link to a device",
+     [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    {"a file of 65 MB",
+     [](const std::filesystem::path& path) {
+         std::ofstream{path};
+         std::filesystem::resize_file(path, 65 << 20);
+     }},
+};
+
+bool IsThere(const std::filesystem::path& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
+
+TEST(Store, WhatIsNotASaneFileIsSetAsideHoweverItIsMetAndFreesItsName) {
+    const std::pair<const char*, std::function<void(Store&)>> meetings[] = {
+        {"read", [](Store& store) { EXPECT_EQ(store.Read("run").outcome, Store::Outcome::Damaged); }},
+        {"asked after", [](Store& store) { EXPECT_FALSE(store.FileExists("run")); }},
+        {"deleted", [](Store& store) { EXPECT_TRUE(store.DeleteFile("run")); }},
+        {"written", [](Store& store) { EXPECT_TRUE(store.Write("run", Holding(5))); }},
+    };
+    for (const auto& [stranger, make] : kStrangers) {
+        for (const auto& [meeting, meet] : meetings) {
+            SCOPED_TRACE(fmt::format("{}, {}", stranger, meeting));
+            const TemporaryFolder folder;
+            make(folder.Path() / "run");
+            const auto store = OpenStore(folder.Path());
+            meet(*store);
+            EXPECT_TRUE(IsThere(folder.Path() / "run.damaged"));
+            EXPECT_THAT(store->KeptAside(), testing::ElementsAre("run"));
+            EXPECT_TRUE(store->File("run").Save("Money", 7));
+            EXPECT_EQ(MoneyIn(*OpenStore(folder.Path()), "run"), 7);
+        }
+    }
+}
+
+TEST(Store, WhatIsNotASaneFileInTheLocksPlaceIsSetAsideAndTheFolderStillClaimed) {
+    for (const auto& [stranger, make] : kStrangers) {
+        SCOPED_TRACE(stranger);
+        const TemporaryFolder folder;
+        make(folder.Path() / "Folder.lock");
+        const auto first = OpenStore(folder.Path());
+        EXPECT_TRUE(first->Claim());
+        EXPECT_FALSE(OpenStore(folder.Path())->Claim());
+        EXPECT_TRUE(first->File("run").Save("Money", 7));
+    }
+}
+
+TEST(Store, AFolderInAFilesPlaceStopsNeitherAReplacementNorTheFilesAfterIt) {
+    for (const bool leftByAnEarlierGame : {false, true}) {
+        SCOPED_TRACE(leftByAnEarlierGame ? "a journal left by an earlier game" : "a replacement now");
+        const TemporaryFolder folder;
+        if (leftByAnEarlierGame) {
+            KeyedValues journal;
+            journal.Save("a", true);
+            folder.Write("a.staged", AsText(JsonStoreFormat().Encode(Holding(2))));
+            folder.Write("Replacement.journal", AsText(JsonStoreFormat().Encode(journal)));
+        }
+        std::filesystem::create_directories(folder.Path() / "a" / "in");
+        const auto store = OpenStore(folder.Path());
+        if (!leftByAnEarlierGame) {
+            const Store::Replacement replacements[] = {{"a", Holding(2)}, {"b", Holding(3)}};
+            EXPECT_TRUE(store->Replace(replacements));
+        }
+        EXPECT_TRUE(store->File("Disclaimer").Save("Money", 4));
+        const auto later = OpenStore(folder.Path());
+        EXPECT_EQ(MoneyIn(*later, "a"), 2);
+        EXPECT_EQ(MoneyIn(*later, "Disclaimer"), 4);
+        EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "a.damaged" / "in"));
+        EXPECT_FALSE(IsThere(folder.Path() / "Replacement.journal"));
+    }
+}
+
+/// The real disk, on which the file "stuck" cannot be moved, as a mount point cannot.
+class StuckDisk final : public PosixDisk {
+public:
+    std::error_code Rename(const Path& from, const Path& to) override {
+        if (from.filename() == "stuck") return std::make_error_code(std::errc::device_or_resource_busy);
+        return PosixDisk::Rename(from, to);
+    }
+};
+
+TEST(Store, WhatCanNeitherBeReadNorMovedIsLeftAloneAndTheOtherFilesGoOn) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "stuck" / "in");
+    KeyedValues journal;
+    journal.Save("stuck", true);
+    journal.Save("b", true);
+    for (const char* name : {"stuck.staged", "b.staged"})
+        folder.Write(name, AsText(JsonStoreFormat().Encode(Holding(2))));
+    folder.Write("Replacement.journal", AsText(JsonStoreFormat().Encode(journal)));
+
+    Store store(folder.Path(), std::make_unique<StuckDisk>(), std::make_unique<JsonStoreFormat>());
+    EXPECT_FALSE(store.FileExists("stuck"));
+    EXPECT_EQ(store.Read("stuck").outcome, Store::Outcome::Failed);
+    EXPECT_EQ(MoneyIn(store, "b"), 2);
+    EXPECT_TRUE(store.File("c").Save("Money", 3));
+    EXPECT_FALSE(store.File("stuck").Save("Money", 4));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "stuck" / "in"));
+    EXPECT_FALSE(IsThere(folder.Path() / "Replacement.journal"));
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder.Path()), {}), testing::SizeIs(3));
+}
+
+TEST(Store, AClaimedFolderKeepsASecondGameOutUntilTheFirstEndsHoweverItEnds) {
+    const TemporaryFolder folder;
+    folder.Write("a", AsText(JsonStoreFormat().Encode(Holding(1))));
+    folder.Write("a.new", "half a write of a game that died");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        const auto store = OpenStore(folder.Path());
+        const char claimed = store->Claim() ? 'y' : 'n';
+        [[maybe_unused]] const auto written = ::write(ready[1], &claimed, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char claimed = 0;
+    ASSERT_EQ(::read(ready[0], &claimed, 1), 1);
+    EXPECT_EQ(claimed, 'y');
+    EXPECT_FALSE(IsThere(folder.Path() / "a.new"));
+
+    const auto second = OpenStore(folder.Path());
+    EXPECT_FALSE(second->Claim());
+    EXPECT_TRUE(second->IsLockedOut());
+    EXPECT_TRUE(second->IsFailing());
+    EXPECT_FALSE(second->FileExists("a"));
+    EXPECT_EQ(second->Read("a").outcome, Store::Outcome::Failed);
+    EXPECT_FALSE(second->File("a").Save("Money", 9));
+    EXPECT_FALSE(second->DeleteFile("a"));
+    EXPECT_EQ(MoneyIn(*OpenStore(folder.Path()), "a"), 1);
+
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    EXPECT_TRUE(OpenStore(folder.Path())->Claim());
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(Store, TwoProcessesChangingOneFileInTurnsLoseNoChangeAndTearNothing) {
+    constexpr int kRounds = 300;
+    const TemporaryFolder folder;
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        if (const pid_t child = ::fork(); child != 0) {
+            writers.push_back(child);
+            continue;
+        }
+        const auto store = OpenStore(folder.Path());
+        for (int round = 0; round < kRounds; ++round) {
+            const std::unique_ptr<DiskLock> turn = store->Hold();
+            Store::Reading reading = store->Read("Cloud.save");
+            if (!turn || reading.outcome == Store::Outcome::Damaged ||
+                reading.outcome == Store::Outcome::Failed)
+                ::_exit(1);
+            reading.values.Save("Money", reading.values.LoadOr("Money", 0) + 1);
+            if (!store->Write("Cloud.save", reading.values)) ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        ::waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(MoneyIn(*OpenStore(folder.Path()), "Cloud.save"), 2 * kRounds);
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder.Path()), {}),
+                testing::SizeIs(2));  // the file and the lock
 }
 
 /// Runs a change of one file and a replacement of three with each I/O step sabotaged in turn.

@@ -82,6 +82,8 @@ void Menu::OnStart() {
         if (NameOf(each) == storedName) stored = each;
     }
     Select(stored);
+    // A run that cannot be read is set aside here, and the player told, rather than offered to continue.
+    SaveManager::CheckSave();
     RecheckSaved();
 }
 
