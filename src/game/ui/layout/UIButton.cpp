@@ -73,7 +73,11 @@ void UIButton::OnCustomizeUI(bool on) {
 
 void UIButton::OnSizeUI(float step) const {
     if (!canEditSize || !(std::abs(step) <= kSizeSteps) || step != std::floor(step)) return;
-    Widget::Of(Object()).SetSize(Vec2(kMiddleSize + kSizePerStep * step));
+    Widget::Of(Object()).SetSize(Vec2(SideAtStep(step)));
+}
+
+float UIButton::SideAtStep(float step) {
+    return kMiddleSize + kSizePerStep * step;
 }
 
 void UIButton::OnOpacityUI(float percent) const {
