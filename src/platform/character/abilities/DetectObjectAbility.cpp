@@ -59,8 +59,9 @@ SceneObject* DetectObjectAbility::Look() {
     if (const CameraController* camera = CameraController::Main();
         camera && camera->Character() == &Object() &&
         camera->CurrentPerspective() == CameraController::Perspective::FirstPerson) {
-        eye = camera->Object().Position();
-        direction = camera->Object().Forward();
+        const Pose lens = camera->FirstPersonLens();
+        eye = lens.position;
+        direction = lens.rotation * kForward;
     }
     const PhysicsQuery sight{.triggers = aimLayers, .except = &Object()};
     const auto direct = physics.Raycast(eye, direction, reach, sight);
