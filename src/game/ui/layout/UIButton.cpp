@@ -16,7 +16,7 @@ namespace {
 constexpr float kMiddleSize = 150;
 constexpr float kSizePerStep = 10;
 constexpr float kSizeSteps = 5;
-/// No control is dragged higher, in canvas units; the editor's own bar is above.
+/// No control is dragged higher, in canvas units; the top row of the HUD is above.
 constexpr float kHighestDrag = 850;
 
 }  // namespace
