@@ -71,8 +71,8 @@ void CameraController::Follow() {
     locomotion->SetView(anchorOffset.y + (firstPerson ? 0 : backRise), firstPerson);
     collapse = locomotion->IsDead() ? mix(collapse, 1.0f, Approach(kCollapseRate, Time::Delta())) : 0;
 
-    shakePhase += shakeSpeed * Time::Delta() * 2 * kPi;
     if (firstPerson) {
+        shakePhase += shakeSpeed * Time::Delta() * 2 * kPi;
         const Pose lens = FirstPersonLens();
         Object().SetPose(lens.position, lens.rotation);
     } else {
@@ -111,7 +111,8 @@ Pose CameraController::FirstPersonLens() const {
     const Vec2 look = locomotion->LookAngles();
     const Quat heading = FromEuler({0, look.y, 0});
     Vec3 position = locomotion->Eye() + heading * Flat(anchorOffset);
-    Vec3 angles = Vec3(look, 0) + Sway() + Vec3(-look.x, 0, kFallenRoll) * collapse;
+    Vec3 angles(look, 0);
+    angles += Sway() + Vec3(-look.x, 0, kFallenRoll) * collapse;
     position.y = mix(position.y, character->Position().y + kFallenEyeHeight, collapse);
     if (head) {
         position += heading * head->LocalPosition();
