@@ -6,7 +6,7 @@ set -euo pipefail
 scratch=$(mktemp -d)
 XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --profile "$scratch/profile" 2>"$scratch/errors" &
 game=$!
-trap 'kill $game 2>/dev/null; wait $game || true; rm -rf "$scratch"' EXIT
+trap 'kill $game 2>/dev/null || true; wait $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Hollowmere 2$')
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
