@@ -10,6 +10,7 @@ pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 if(NOT HOLLOWMERE_HEADLESS)
   pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
   pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 endif()
 
 # Recast ships neither a CMake nor a pkg-config description.

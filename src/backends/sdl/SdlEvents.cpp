@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "backends/sdl/SdlX11.h"
+
 namespace hm {
 namespace {
 
@@ -85,9 +87,10 @@ bool SdlEvents::Pump(Input& input) {
     }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
+        NoteWindowSystemEvent(event);
         Feed(event, window, input);
     }
-    return true;
+    return !WindowDestroyed();
 }
 
 }  // namespace hm

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "backends/sdl/SdlX11.h"
 #include "platform/render/Picture.h"
 
 namespace hm {
@@ -82,9 +83,15 @@ SdlWindow::SdlWindow(const Options& options)
     // The target frame rate alone sets the pace.
     SDL_GL_SetSwapInterval(0);
     device = std::make_unique<GlesDevice>();
+    if (!options.offscreen) WatchForDestroyedWindow(window.get());
 }
 
-SdlWindow::~SdlWindow() = default;
+SdlWindow::~SdlWindow() {
+    device.reset();
+    context.reset();
+    window.reset();
+    AfterWindowClosed();
+}
 
 int SdlWindow::Width() const {
     int width = 0;

@@ -4,6 +4,7 @@
 #include "platform/character/CharacterEvents.h"
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/camera/CameraController.h"
+#include "platform/localisation/Localisation.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Type.h"
 #include "platform/tween/PoseTweens.h"
@@ -82,6 +83,12 @@ void HUDManager::OnCreate() {
 
 void HUDManager::OnEnable() {
     FollowCharacter(WhileEnabled(), [this](SceneObject* character) { OnAttachCharacter(character); });
+    // The prompt stays up behind the pause menu, where the language can change.
+    Localisation::OnLanguageChanged().Subscribe(WhileEnabled(), [this] {
+        if (!m_Ability) return;
+        NameDetectedObject(*m_Ability);
+        UpdateMessage();
+    });
 }
 
 void HUDManager::OnStart() {

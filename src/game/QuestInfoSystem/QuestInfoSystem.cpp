@@ -6,6 +6,7 @@
 #include "game/Save/SaveManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/localisation/Localisation.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
 #include "platform/tween/PoseTweens.h"
@@ -43,7 +44,8 @@ void QuestInfoSystem::Describe(Type<QuestInfoSystem>& type) {
         .Field("buttonCloseSprite", &QuestInfoSystem::buttonCloseSprite)
         .Field("questInfosPanel", &QuestInfoSystem::questInfosPanel)
         .Field("allQuestInfos", &QuestInfoSystem::allQuestInfos)
-        .Field("duration", &QuestInfoSystem::duration, NotNegative);
+        .Field("duration", &QuestInfoSystem::duration, NotNegative)
+        .Operation("CloseQuestInfosPanel", &QuestInfoSystem::CloseQuestInfosPanel);
 }
 
 QuestInfoSystem* QuestInfoSystem::Instance() {
@@ -61,6 +63,13 @@ void QuestInfoSystem::RemoveFromCurrentQuestInfos(std::string questInfoTitle, fl
 void QuestInfoSystem::OnCreate() {
     audioSource = Object().Get<AudioSource>();
     ClearAllCurrentQuestInfos();
+}
+
+void QuestInfoSystem::OnEnable() {
+    BaseSaver::OnEnable();
+    // The rows are written in the language of the moment, and the settings can change it while they show.
+    Localisation::OnLanguageChanged().Subscribe(WhileEnabled(),
+                                                [this] { RefleshCurrentQuestInfosTemplates(); });
 }
 
 void QuestInfoSystem::OnStart() {
@@ -160,27 +169,31 @@ void QuestInfoSystem::OpenQuestInfosPanel() {
 }
 
 void QuestInfoSystem::CloseQuestInfosPanel() {
+    if (!panelOpen) return;
     Play(closePanelSound);
     Slide(false);
 }
 
 void QuestInfoSystem::Slide(bool open) {
     if (!buttonOpenCloseQuestInfosPanel || !questInfosPanel) return;
+    panelOpen = open;
     if (buttonCloseQuestInfosPanel) buttonCloseQuestInfosPanel->Object().SetActive(open);
     buttonOpenCloseQuestInfosPanel->SetInteractable(false);
     BindButton(open);
 
     SceneObject& button = buttonOpenCloseQuestInfosPanel->Object();
     tween::Kill(button);
+    // In real time, so that a slide that the pause menu began also ends behind it.
     buttonMoveTween =
-        tween::LocalMove(button, Vec3(open ? kOpenButtonPosition : startButtonRect, 0), duration);
-    tween::Resize(Widget::Of(button), open ? kOpenButtonSize : kClosedButtonSize, duration);
+        tween::LocalMove(button, Vec3(open ? kOpenButtonPosition : startButtonRect, 0), duration).RealTime();
+    tween::Resize(Widget::Of(button), open ? kOpenButtonSize : kClosedButtonSize, duration).RealTime();
     TurnButton(open ? buttonCloseSprite : buttonDefaultSprite);
 
     SceneObject& panel = questInfosPanel->Object();
     panel.SetActive(true);
     tween::Kill(panel);
     tween::LocalMove(panel, Vec3(open ? kOpenPanelPosition : startPanelRect, 0), duration)
+        .RealTime()
         .OnComplete(*this, [this, open, &panel] {
             if (buttonOpenCloseQuestInfosPanel) buttonOpenCloseQuestInfosPanel->SetInteractable(true);
             panel.SetActive(open);
@@ -195,9 +208,9 @@ void QuestInfoSystem::BindButton(bool open) {
 
 void QuestInfoSystem::TurnButton(const Sprite& picture) {
     SceneObject& button = buttonOpenCloseQuestInfosPanel->Object();
-    tween::Scale(button, {0, 1, 1}, duration / 2).OnComplete(*this, [this, &button, picture] {
+    tween::Scale(button, {0, 1, 1}, duration / 2).RealTime().OnComplete(*this, [this, &button, picture] {
         if (buttonImage) buttonImage->SetSprite(picture);
-        tween::Scale(button, Vec3(1), duration / 2);
+        tween::Scale(button, Vec3(1), duration / 2).RealTime();
     });
 }
 

@@ -30,12 +30,14 @@ public:
     const std::vector<QuestInfo>& CurrentQuestInfos() const { return currentQuestInfos; }
 
     void OpenQuestInfosPanel();
+    /// Does nothing while the panel is closed, so that whatever covers the screen may call it.
     void CloseQuestInfosPanel();
     void ClearAllCurrentQuestInfos();
     void RefleshCurrentQuestInfosTemplates();
 
     void OnLoad(const std::string& fileName, const SaveSettings& settings) override;
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
 
     Event<const std::string&> onAddQuestInfo;
@@ -73,6 +75,7 @@ private:
     Vec2 startPanelRect{0};
     Ref<AudioSource> audioSource;
     Tween buttonMoveTween;
+    bool panelOpen = false;
 };
 
 }  // namespace hm

@@ -22,6 +22,12 @@ void ItemInfo::OnEnable() {
     if (!itemName.empty()) itemName = Localisation::Translate(itemNameCache);
 }
 
+std::string ItemInfo::AbilityMessage() {
+    // Translated when asked, so that a prompt shown while the language changes follows it.
+    const std::string& term = itemNameCache.empty() ? itemName : itemNameCache;
+    return term.empty() ? term : Localisation::Translate(term);
+}
+
 void ItemInfo::OnDisable() {
     if (!itemNameCache.empty()) itemName = itemNameCache;
 }

@@ -11,7 +11,7 @@ public:
     static void Describe(Type<ItemInfo>& type);
 
     bool CanInteract(SceneObject&) override { return CanInteractBool; }
-    std::string AbilityMessage() override { return itemName; }
+    std::string AbilityMessage() override;
     void SetCanInteractBool(bool can) { CanInteractBool = can; }
 
     void OnCreate() override;

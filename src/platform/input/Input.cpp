@@ -86,7 +86,7 @@ void Input::BindMouse(std::string_view axisX, std::string_view axisY, float amou
 }
 
 bool Input::MouseCaptured() const {
-    return mouseLookWanted && mouseLookSuspensions == 0 && !freeMouse.Pressed();
+    return mouseLookWanted && mouseLookSuspensions == 0 && !mouseFreed && !freeMouse.Pressed();
 }
 
 void Input::Apply(FingerEvent event) {
@@ -147,6 +147,8 @@ void Input::SetKey(Key key, bool down) {
         if (binding.key != key || binding.holding == hold) continue;
         binding.holding = hold;
         hold ? binding.button->Hold() : binding.button->Release();
+        // A press, not a hold: the player lets go of the key to use the mouse.
+        if (hold && binding.button == &freeMouse) mouseFreed = true;
     }
 }
 

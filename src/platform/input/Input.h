@@ -74,8 +74,11 @@ public:
     void BindMouse(std::string_view axisX, std::string_view axisY, float amountPerCount);
 
     /// Gameplay asks for the mouse. It is then captured, unless a panel has freed it or the button
-    /// "Free Mouse" is held. Captured, it drives its bindings; free, it is a finger.
+    /// "Free Mouse" has been pressed since the last `RecaptureMouse`. Captured, it drives its bindings; free,
+    /// it is a finger.
     void SetMouseLookWanted(bool wanted) { mouseLookWanted = wanted; }
+    /// Ends what a press of "Free Mouse" began: a click in the world does, so that it looks around again.
+    void RecaptureMouse() { mouseFreed = false; }
     /// Each `SuspendMouseLook` is paired with one `ResumeMouseLook`; the component `FreeMouse` does both.
     void SuspendMouseLook() { ++mouseLookSuspensions; }
     void ResumeMouseLook() { --mouseLookSuspensions; }
@@ -145,6 +148,7 @@ private:
     const VirtualButton& freeMouse = Button(*kFreeMouseButton);
     bool mouseLookWanted = false;
     int mouseLookSuspensions = 0;
+    bool mouseFreed = false;
     int keyBlocks = 0;
     bool textWanted = false;
 };

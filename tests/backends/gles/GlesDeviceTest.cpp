@@ -83,5 +83,28 @@ TEST_F(GlesDeviceTest, ARoofShadesTheGroundOnlyWhileShadowsAreOn) {
     EXPECT_NEAR(Drawn(2, 2).r, sunny, 4);
 }
 
+TEST_F(GlesDeviceTest, ALampsHaloShowsFromAfarButDoesNotFillTheViewCloseBy) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 60}, Atmosphere: {fogStart: 30}}
+          - {name: Fire, position: [0, 0, 5], Light: {color: "#ff9448", range: 1, intensity: 1.5, halo: 1.8}}
+    )");
+    const auto glow = [&](Vec3 eye, int x, int y) {
+        Object("Eye").SetPosition(eye);
+        // Nothing else is there for the lamp to light.
+        Get<Light>("Fire").SetEnabled(true);
+        const Pixel with = Drawn(x, y);
+        Get<Light>("Fire").SetEnabled(false);
+        const Pixel without = Drawn(x, y);
+        return with.r - without.r;
+    };
+    EXPECT_GT(glow({0, 0, 0}, kSide / 2, kSide / 2), 40) << "from 5 m";
+    for (const float near : {3.6f, 3.9f, 4.2f}) {
+        SCOPED_TRACE(near);
+        EXPECT_LT(glow({0, 0, near}, kSide / 2, kSide / 2), 6);
+        EXPECT_LT(glow({0, 0, near}, kSide / 6, kSide / 6), 6);
+    }
+}
+
 }  // namespace
 }  // namespace hm

@@ -201,6 +201,36 @@ TEST_F(WidgetsTest, ThreeFingersWalkLookAndFireTogether) {
     EXPECT_FALSE(input.Button("Fire").Pressed());
 }
 
+TEST_F(WidgetsTest, APressOfFreeMouseFreesItUntilAClickInTheWorld) {
+    input.BindButton(*KeyNamed("Left Alt"), "Free Mouse");
+    input.BindButton(Key::MouseLeft, "Fire");
+    Show(R"({TouchPad: {}}, {name: Save, Widget: {anchor: TopRight, size: 200}, Button: {}})");
+    CountClicks("Save");
+    const auto click = [&](Vec2 at) {
+        input.FeedMouseMotion(at, {0, 0});
+        input.FeedKey(Key::MouseLeft, true);
+        Step();
+        const bool fired = input.Button("Fire").Pressed();
+        input.FeedKey(Key::MouseLeft, false);
+        Step();
+        return fired;
+    };
+    input.SetMouseLookWanted(true);
+    Step();
+    ASSERT_TRUE(input.MouseCaptured());
+    input.FeedKey(*KeyNamed("Left Alt"), true);
+    input.FeedKey(*KeyNamed("Left Alt"), false);
+    Step();
+    EXPECT_FALSE(input.MouseCaptured());
+
+    EXPECT_FALSE(click(CentreOf("Save")));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(input.MouseCaptured()) << "a button is not the world";
+    EXPECT_FALSE(click({900, 500})) << "the click that takes the mouse back fires nothing";
+    EXPECT_TRUE(input.MouseCaptured());
+    EXPECT_TRUE(click({900, 500}));
+}
+
 TEST_F(WidgetsTest, AnUnboundTouchButtonFeelsTheFingerButPressesNothing) {
     screen.width = 960;
     Show(

@@ -34,7 +34,8 @@ void SnowmenEnableDisable::OnStart() {
 
 void SnowmenEnableDisable::ToggleChange(bool value) {
     if (imageBackground) imageBackground->SetColor(value ? colorTrue : colorFalse);
-    if (text) text->SetText(value ? "Снеговики включены" : "Снеговики отключены");
+    // Bound to the term, so that the label follows a change of language while the window is open.
+    if (text) text->SetTerm(value ? "Snowmen Are On" : "Snowmen Are Off");
     Provided<Store>()->Defaults().Save(kKey, value);
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr float kMiddleSize = 150;
 constexpr float kSizePerStep = 10;
 constexpr float kSizeSteps = 5;
-/// No control is dragged higher, in canvas units; the editor's own bar is above.
+/// No control is dragged higher, in canvas units; the top row of the HUD is above.
 constexpr float kHighestDrag = 850;
 
 }  // namespace
@@ -73,7 +73,11 @@ void UIButton::OnCustomizeUI(bool on) {
 
 void UIButton::OnSizeUI(float step) const {
     if (!canEditSize || !(std::abs(step) <= kSizeSteps) || step != std::floor(step)) return;
-    Widget::Of(Object()).SetSize(Vec2(kMiddleSize + kSizePerStep * step));
+    Widget::Of(Object()).SetSize(Vec2(SideAtStep(step)));
+}
+
+float UIButton::SideAtStep(float step) {
+    return kMiddleSize + kSizePerStep * step;
 }
 
 void UIButton::OnOpacityUI(float percent) const {

@@ -13,6 +13,9 @@ public:
     static void Describe(Type<UIButton>& type);
 
     bool CanEditPosition() const { return canEditPosition; }
+    /// The side of a sizable control at a step of the size slider, in canvas units; the default at step 0.
+    static float SideAtStep(float step);
+    static float DefaultSide() { return SideAtStep(0); }
 
     void OnCreate() override;
     void OnEnable() override;

@@ -91,7 +91,11 @@ void UIManager::SetCustomizing(bool on) {
 
 void UIManager::SizeUI(float value) {
     sizeValue = value;
-    if (sizeText) sizeText->SetText(fmt::format("{:g}", value + 0.0f));
+    // In percent of the default size: a step of the slider means nothing to the player, and 0 looks like
+    // none.
+    if (sizeText)
+        sizeText->SetText(
+            fmt::format("{}%", std::lround(100 * UIButton::SideAtStep(value) / UIButton::DefaultSide())));
     onSizeUI.Raise(value);
     if (customizing) SetSaved(false);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/character/InteractableTarget.h"
+#include "platform/character/camera/CameraController.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/scene/Type.h"
 
@@ -51,8 +52,17 @@ void DetectObjectAbility::ForgetDetectedObjects() {
 
 SceneObject* DetectObjectAbility::Look() {
     Physics& physics = Use<Physics>();
-    const Vec3 eye = Locomotion().Eye();
-    const Vec3 direction = Locomotion().LookDirection();
+    // What the player sees in the middle of the screen: the lens sways, bobs with the head and shakes, so
+    // the line of sight of a body the camera looks out of is the camera's own.
+    Vec3 eye = Locomotion().Eye();
+    Vec3 direction = Locomotion().LookDirection();
+    if (const CameraController* camera = CameraController::Main();
+        camera && camera->Character() == &Object() &&
+        camera->CurrentPerspective() == CameraController::Perspective::FirstPerson) {
+        const Pose lens = camera->FirstPersonLens();
+        eye = lens.position;
+        direction = lens.rotation * kForward;
+    }
     const PhysicsQuery sight{.triggers = aimLayers, .except = &Object()};
     const auto direct = physics.Raycast(eye, direction, reach, sight);
     if (direct) {

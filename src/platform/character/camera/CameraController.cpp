@@ -71,26 +71,21 @@ void CameraController::Follow() {
     locomotion->SetView(anchorOffset.y + (firstPerson ? 0 : backRise), firstPerson);
     collapse = locomotion->IsDead() ? mix(collapse, 1.0f, Approach(kCollapseRate, Time::Delta())) : 0;
 
-    Vec3 position = locomotion->Eye() + heading * Flat(anchorOffset);
-    Vec3 angles(look, 0);
     if (firstPerson) {
-        angles += Sway() + Vec3(-look.x, 0, kFallenRoll) * collapse;
-        position.y = mix(position.y, character->Position().y + kFallenEyeHeight, collapse);
-        if (head) {
-            position += heading * head->LocalPosition();
-            angles += head->LocalEuler();
-        }
-    }
-    position = Reach(locomotion->HeadCentre(), position, clearance);
-    if (!firstPerson) {
+        shakePhase += shakeSpeed * Time::Delta() * 2 * kPi;
+        const Pose lens = FirstPersonLens();
+        Object().SetPose(lens.position, lens.rotation);
+    } else {
         // It jumps in front of what would hide the character, and backs away gently.
+        Vec3 position =
+            Reach(locomotion->HeadCentre(), locomotion->Eye() + heading * Flat(anchorOffset), clearance);
         const Vec3 back = -locomotion->LookDirection();
         const float room = distance(position, Reach(position, position + back * backDistance, clearance));
         currentDistance = std::min(room, mix(currentDistance, room, Approach(kBackingRate, Time::Delta())));
         position += back * currentDistance;
+        Object().SetPose(Reach(position, position + outsideShift, clearance),
+                         FromEuler(Vec3(look, 0) + outsideTurn));
     }
-
-    Object().SetPose(Reach(position, position + outsideShift, clearance), FromEuler(angles + outsideTurn));
     written = {Object().LocalPosition(), Object().LocalRotation()};
     hasWritten = true;
 }
@@ -112,8 +107,22 @@ void CameraController::KeepOutsideOffset() {
     }
 }
 
-Vec3 CameraController::Sway() {
-    shakePhase += shakeSpeed * Time::Delta() * 2 * kPi;
+Pose CameraController::FirstPersonLens() const {
+    const Vec2 look = locomotion->LookAngles();
+    const Quat heading = FromEuler({0, look.y, 0});
+    Vec3 position = locomotion->Eye() + heading * Flat(anchorOffset);
+    Vec3 angles(look, 0);
+    angles += Sway() + Vec3(-look.x, 0, kFallenRoll) * collapse;
+    position.y = mix(position.y, character->Position().y + kFallenEyeHeight, collapse);
+    if (head) {
+        position += heading * head->LocalPosition();
+        angles += head->LocalEuler();
+    }
+    position = Reach(locomotion->HeadCentre(), position, kFirstPersonClearance);
+    return {Reach(position, position + outsideShift, kFirstPersonClearance), FromEuler(angles + outsideTurn)};
+}
+
+Vec3 CameraController::Sway() const {
     const Vec3 slow = glm::sin(Vec3(1.0f, 0.71f, 0.53f) * shakePhase);
     const Vec3 fast = glm::sin(Vec3(2.3f, 1.9f, 2.9f) * shakePhase);
     return shakeAmplitude * mix(slow, fast, 0.35f);

@@ -29,6 +29,9 @@ public:
     /// Its y is the height of the eyes above the feet.
     void SetAnchorOffset(Vec3 offset) { anchorOffset = offset; }
     Perspective CurrentPerspective() const { return perspective; }
+    /// The first-person lens for the attached character's look of the moment, sway, bob and shake included:
+    /// the line of the middle of the screen. Only while a character is attached.
+    Pose FirstPersonLens() const;
     void SetPerspective(Perspective value) { perspective = value; }
     /// How fast the first-person view sways: 0.1 is calm breathing, 5 a tremor.
     void SetShakeSpeed(float speed) { shakeSpeed = speed; }
@@ -39,7 +42,7 @@ public:
 private:
     void Follow();
     void KeepOutsideOffset();
-    Vec3 Sway();
+    Vec3 Sway() const;
     /// How far the lens gets on the straight way between two points.
     Vec3 Reach(Vec3 from, Vec3 to, float clearance) const;
 

@@ -18,6 +18,8 @@ constexpr float kShadowRadius = 27, kShadowLead = 15, kShadowDepth = 60;
 
 /// A halo is drawn this far in front of its centre at most, so that its own lamp does not cut it.
 constexpr float kHaloLead = 0.45f;
+/// The half-angle in degrees up to which a halo shows in full, and from which it is gone.
+constexpr float kHaloFullDegrees = 12, kHaloGoneDegrees = 30;
 
 /// Rooms have no sun, but a little light from one side keeps their walls apart.
 Illumination Indoors(Vec3 ambient) {
@@ -138,7 +140,10 @@ void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
     // From outside, the halo of an indoor lamp would stick through the walls.
     if (const Room* room = RoomAt(rooms, center); room && room != viewerRoom) return;
     const Vec3 place = MoveTowards(center, View().eye, std::min({radius, kHaloLead, range / 2}));
-    color.a *= smoothstep(0.0f, radius, range);
+    // A halo is how a lamp looks from afar. Close by, its card would fill the view and lay the lamp's
+    // colour over everything, so it fades as it grows past a modest share of the view.
+    const float seen = degrees(std::atan(radius / std::max(distance(place, View().eye), 0.01f)));
+    color.a *= 1 - smoothstep(kHaloFullDegrees, kHaloGoneDegrees, seen);
     AddCard(halos, place, View().rotation * kRight * radius, View().rotation * kUp * radius, color);
 }
 

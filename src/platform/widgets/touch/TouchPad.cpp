@@ -19,6 +19,13 @@ float TouchPad::AmountPerPixel() const {
     return sensitivity / Canvas::ScreenScale();
 }
 
+void TouchPad::OnPress(const Finger&) {
+    // Only the bare world, where nothing else on the pad's widget takes the press.
+    bool bare = true;
+    ForEachEnabled<Control>(Object(), [&](const Control& control) { bare &= control.IsBackground(); });
+    if (bare) Use<Input>().RecaptureMouse();
+}
+
 void TouchPad::OnMove(const Finger& touching) {
     const Vec2 amount = touching.movement * AmountPerPixel();
     Use<Input>().AddToAxis(axisX, amount.x);

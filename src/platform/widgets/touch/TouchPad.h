@@ -16,6 +16,7 @@ public:
     bool IsBackground() const override { return true; }
 
 private:
+    void OnPress(const Finger& touching) override;
     void OnMove(const Finger& touching) override;
 
     std::string axisX = "Mouse X";
