@@ -9,7 +9,10 @@
 namespace hm {
 
 void Button::Describe(Type<Button>& type) {
-    type.Base<Pressable>().Field("onClick", &Button::onClick).Field("shortcut", &Button::shortcut);
+    type.Base<Pressable>()
+        .Field("onClick", &Button::onClick)
+        .Field("onRefused", &Button::onRefused)
+        .Field("shortcut", &Button::shortcut);
 }
 HM_COMPONENT(Button);
 
@@ -21,6 +24,10 @@ void Button::AddClickListener(const Lifetime& owner, std::function<void()> liste
     clicked.Subscribe(listenerSpan, [watch = owner.MakeWatch(), listener = std::move(listener)] {
         if (watch.IsAlive()) listener();
     });
+}
+
+void Button::AddRefusalListener(const Lifetime& owner, std::function<void()> listener) {
+    refused.Subscribe(owner, std::move(listener));
 }
 
 void Button::OnEnable() {
@@ -39,6 +46,11 @@ bool Button::ShortcutJustPressed() const {
 void Button::OnTap() {
     onClick.Fire();
     clicked.Raise();
+}
+
+void Button::OnRefuse() {
+    onRefused.Fire();
+    refused.Raise();
 }
 
 }  // namespace hm
