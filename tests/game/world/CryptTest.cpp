@@ -3,10 +3,13 @@
 #include <numbers>
 
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/geometry/Model.h"
+#include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/PickupAbility.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Template.h"
 #include "support/GameTest.h"
@@ -152,6 +155,21 @@ TEST_F(CryptTest, ARottenAppleIsOfferedWhereverItComesToRestInTheCrypt) {
                           << " is out of reach";
         }
         Pool::Return(*apple);
+    }
+}
+
+// Nothing in the crypt looks like the ingredient but cannot be taken, or the player waits on it in vain.
+TEST_F(CryptTest, NoRottenAppleInTheCryptIsOnlyForShow) {
+    Enter();
+    const Bounds zone = Object("Rotting damp").Get<Collider>()->WorldBounds();
+    const Model* rotten = FindAsset<Model>("Rotten Apple item");
+    for (const MeshRenderer* shown : FindAll<MeshRenderer>()) {
+        const Vec3 at = shown->Object().Position();
+        if (shown->model != rotten || !shown->Object().IsActive() || at.x < zone.min.x || at.x > zone.max.x ||
+            at.z < zone.min.z || at.z > zone.max.z)
+            continue;
+        EXPECT_NE(shown->Object().GetInParents<ItemPickup>(), nullptr)
+            << shown->Object().Name() << " cannot be taken";
     }
 }
 
