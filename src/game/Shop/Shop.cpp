@@ -149,30 +149,28 @@ void Shop::OpenSkinMenu(const Item* item) {
         product->SetSkinAsset(skin);
         product->SetSkin();
     }
-    if (m_WeaponAndMiscShop) {
-        tween::AnchoredMoveY(Widget::Of(*m_WeaponAndMiscShop), kPageOffset, kPageSeconds)
-            .OnComplete(*this, [this] {
-                if (m_WeaponAndMiscShop) m_WeaponAndMiscShop->SetActive(false);
-            });
-    }
-    if (m_SkinShop) {
-        m_SkinShop->SetActive(true);
-        tween::AnchoredMoveY(Widget::Of(*m_SkinShop), 0, kPageSeconds);
-    }
+    MovePage(m_WeaponAndMiscShop, m_TabsPageMove, kPageOffset, false);
+    MovePage(m_SkinShop, m_SkinsPageMove, 0, true);
     if (m_ButtonBackShop) m_ButtonBackShop->SetActive(false);
     if (m_ButtonBackSkins) m_ButtonBackSkins->SetActive(true);
 }
 
 void Shop::CloseSkinMenu() {
-    if (m_SkinShop) {
-        tween::AnchoredMoveY(Widget::Of(*m_SkinShop), -kPageOffset, kPageSeconds).OnComplete(*this, [this] {
-            if (m_SkinShop) m_SkinShop->SetActive(false);
+    MovePage(m_SkinShop, m_SkinsPageMove, -kPageOffset, false);
+    MovePage(m_WeaponAndMiscShop, m_TabsPageMove, 0, true);
+}
+
+void Shop::MovePage(SceneObject* page, Tween& move, float height, bool shown) {
+    if (!page) return;
+    // Only the latest movement of a page may hide it: one still under way when the player turns back
+    // would otherwise hide, at its end, the page that the later one brought in.
+    move.Kill();
+    if (shown) page->SetActive(true);
+    move = tween::AnchoredMoveY(Widget::Of(*page), height, kPageSeconds);
+    if (!shown)
+        move.OnComplete(*this, [page = Ref<SceneObject>(page)] {
+            if (page) page->SetActive(false);
         });
-    }
-    if (m_WeaponAndMiscShop) {
-        m_WeaponAndMiscShop->SetActive(true);
-        tween::AnchoredMoveY(Widget::Of(*m_WeaponAndMiscShop), 0, kPageSeconds);
-    }
 }
 
 void Shop::OnCreate() {

@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "platform/tween/Tween.h"
 
 namespace hm {
 
@@ -54,6 +55,8 @@ public:
 
 private:
     void SetTab(size_t tab);
+    /// Moves a page to `height`; a page that goes is hidden once there, one that comes is shown at once.
+    void MovePage(SceneObject* page, Tween& move, float height, bool shown);
     void Play(const AudioClip* clip) const;
 
     Ref<Text> textBalance;
@@ -78,6 +81,8 @@ private:
     Ref<SceneObject> m_ButtonBackSkins;
 
     Ref<AudioSource> audioSource;
+    Tween m_TabsPageMove;
+    Tween m_SkinsPageMove;
 };
 
 }  // namespace hm

@@ -23,6 +23,8 @@ public:
     void Submit(FramePlanner& planner) override;
 
     Tween TweenIntensity(float to, float seconds);
+    /// The width of a lamp's glow, in metres; 0 for none.
+    float Halo() const { return halo; }
 
     Kind kind = Kind::Point;  ///< Read when the light is enabled.
     Color color{1, 0.72f, 0.38f};

@@ -11,6 +11,7 @@ namespace hm {
 void Button::Describe(Type<Button>& type) {
     type.Base<Pressable>()
         .Field("onClick", &Button::onClick)
+        .Field("onRefused", &Button::onRefused)
         .Field("shortcut", &Button::shortcut, ReadsButton);
 }
 HM_COMPONENT(Button);
@@ -23,6 +24,10 @@ void Button::AddClickListener(const Lifetime& owner, std::function<void()> liste
     clicked.Subscribe(listenerSpan, [watch = owner.MakeWatch(), listener = std::move(listener)] {
         if (watch.IsAlive()) listener();
     });
+}
+
+void Button::AddRefusalListener(const Lifetime& owner, std::function<void()> listener) {
+    refused.Subscribe(owner, std::move(listener));
 }
 
 void Button::OnEnable() {
@@ -41,6 +46,11 @@ bool Button::ShortcutJustPressed() const {
 void Button::OnTap() {
     onClick.Fire();
     clicked.Raise();
+}
+
+void Button::OnRefuse() {
+    onRefused.Fire();
+    refused.Raise();
 }
 
 }  // namespace hm

@@ -47,6 +47,8 @@ protected:
     virtual void OnHold(const Finger&) {}
     /// Follows every press.
     virtual void OnRelease(const Finger&) {}
+    /// A finger came down on the control while it was not interactable.
+    virtual void OnRefuse() {}
 
     /// Whether the finger left the control by lifting from it.
     bool IsTap(const Finger& lifted) const;

@@ -46,6 +46,9 @@ void FingerRouter::Route(const Input& input) {
 void FingerRouter::Begin(const FingerEvent& event) {
     Widget* widget = widgets.At(event.position);
     if (!widget || !widget->Placed().interactable || IsGripped(*widget)) return;
+    ForEachEnabled<Control>(widget->Object(), [](Control& control) {
+        if (control.IsLive() && !control.interactable) control.OnRefuse();
+    });
     Press(grips.emplace_back(
         Grip{event.finger, widget, {.start = event.position, .position = event.position}}));
 }

@@ -164,9 +164,21 @@ void Widgets::TakeInput() {
         return underOwnChild ? button->IsInteractable() && hit->Placed().interactable
                              : IsReachable(button->GetWidget());
     });
-    if (pressed == shortcutButtons.end()) return;
+    if (pressed != shortcutButtons.end()) {
+        Use<Input>().ConsumeKeyPresses();
+        (*pressed)->Click();
+        return;
+    }
+    // A key whose button is in plain sight but not interactable is refused where the player sees it.
+    const auto refused = std::ranges::find_if(shortcutButtons, [this](Button* button) {
+        if (button->IsInteractable() || !button->ShortcutJustPressed()) return false;
+        const Widget* hit = At(button->GetWidget().ScreenRect().Center());
+        return hit && hit->Placed().interactable &&
+               (hit->Object().IsWithin(button->Object()) || button->Object().IsWithin(hit->Object()));
+    });
+    if (refused == shortcutButtons.end()) return;
     Use<Input>().ConsumeKeyPresses();
-    (*pressed)->Click();
+    (*refused)->OnRefuse();
 }
 
 }  // namespace hm

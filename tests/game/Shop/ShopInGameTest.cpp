@@ -1,3 +1,5 @@
+#include "game/Shop/ProductWeapon.h"
+#include "game/Shop/Shop.h"
 #include "game/Skins/Item.h"
 #include "game/Skins/Skin.h"
 #include "platform/behaviour/TreeVariables.h"
@@ -8,6 +10,7 @@
 #include "platform/inventory/items/ItemDefinition.h"
 #include "platform/inventory/items/ItemIcons.h"
 #include "platform/render/ModelIcon.h"
+#include "platform/scene/Scenes.h"
 #include "platform/store/Store.h"
 #include "platform/widgets/paint/Drawing.h"
 #include "support/GameTest.h"
@@ -69,6 +72,51 @@ TEST_F(ShopInGameTest, BoughtUpgradesAndChosenSkinsAreInTheNextRun) {
     EXPECT_THAT(LooksInHand("XM1014"), testing::ElementsAre(std::pair("Ember", true)));
     EXPECT_TRUE(IconShows("Pistol", "Factory"));
     EXPECT_THAT(LooksInHand("Pistol"), testing::ElementsAre(std::pair("Factory", true)));
+}
+
+// The player turns back while a page is still on its way: whichever way, the page asked for last is the one
+// left, and it stays after the shop is closed and opened again.
+TEST_F(ShopInGameTest, TheLaterPageWinsWhenThePlayerTurnsBackMidway) {
+    ASSERT_TRUE(Scenes::LoadNow("Menu"));
+    RunFor(1);
+    Object("Shop window").SetActive(true);
+    RunFor(0.3f);
+    Shop& shop = Get<Shop>("Shop");
+    shop.SetPrimaryWeapons();
+    RunFor(0.2f);
+    const auto* row = Object("Primary weapons").GetInChildren<ProductWeapon>();
+    ASSERT_NE(row, nullptr);
+    const hm::Item* weapon = row->Item();
+    const auto shows = [](std::string_view page) {
+        const SceneObject& object = Object(page);
+        return object.IsActive() && std::abs(object.LocalPosition().y) < 1;
+    };
+
+    for (const float turn : {0.05f, 0.25f, 0.45f}) {
+        SCOPED_TRACE(testing::Message() << "turned after " << turn << " s");
+        shop.OpenSkinMenu(weapon);
+        RunFor(turn);
+        shop.CloseSkinMenu();
+        RunFor(1);
+        EXPECT_TRUE(shows("Tabs page"));
+        EXPECT_FALSE(Object("Skins page").IsActive());
+
+        shop.OpenSkinMenu(weapon);
+        RunFor(1);
+        shop.CloseSkinMenu();
+        RunFor(turn);
+        shop.OpenSkinMenu(weapon);
+        RunFor(1);
+        EXPECT_TRUE(shows("Skins page"));
+        EXPECT_FALSE(Object("Tabs page").IsActive());
+        shop.CloseSkinMenu();
+        RunFor(1);
+    }
+    Object("Shop window").SetActive(false);
+    RunFor(0.3f);
+    Object("Shop window").SetActive(true);
+    RunFor(0.3f);
+    EXPECT_TRUE(shows("Tabs page"));
 }
 
 }  // namespace

@@ -138,6 +138,46 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhenNothingStandsInTheWay) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A pale button that a finger or its key would have clicked tells of the refusal; one out of reach tells
+// nothing.
+TEST_F(WidgetsTest, APaleButtonRefusesWhatWouldHaveClickedIt) {
+    AddData("bindings Test: {buttons: {Save: [F5]}}");
+    Show(
+        R"({name: Page, Canvas: {}, CanvasGroup: {}, children: [{name: Go, Widget: {size: 200}, Button: {shortcut: Save}}]},
+            {name: Shade, active: false, Image: {blocksTouches: true}})");
+    CountClicks("Go");
+    int refusals = 0;
+    Get<Button>("Go").AddRefusalListener(Object("Go"), [&] { ++refusals; });
+    const struct {
+        bool interactable, shaded, groupInteractable;
+        int clicks, refusals;
+    } cases[] = {
+        {true, false, true, 1, 0},
+        {false, false, true, 0, 1},
+        {false, true, true, 0, 0},
+        {false, false, false, 0, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.interactable << each.shaded << each.groupInteractable);
+        Get<Button>("Go").SetInteractable(each.interactable);
+        Object("Shade").SetActive(each.shaded);
+        Get<CanvasGroup>("Page").interactable = each.groupInteractable;
+        for (const bool byKey : {false, true}) {
+            clicks = refusals = 0;
+            if (byKey) {
+                input.FeedKey(*KeyNamed("F5"), true);
+                Step();
+                input.FeedKey(*KeyNamed("F5"), false);
+                Step();
+            } else {
+                Tap(CentreOf("Go"));
+            }
+            EXPECT_EQ(clicks, each.clicks) << byKey;
+            EXPECT_EQ(refusals, each.refusals) << byKey;
+        }
+    }
+}
+
 TEST_F(WidgetsTest, TheBackKeyReachesOnlyTheTopPanel) {
     AddData("bindings Test: {buttons: {Back: [Escape]}}");
     Show(R"({name: Lower, Button: {shortcut: Back, onClick: [[., SetActive, false]]}},
