@@ -37,8 +37,8 @@ struct Limits {
     /// Metres within which a snowman is noticed unseen, by its steps and breath, behind the player too.
     float heardWithin = 2.5f;
     /// When the bars drop, the snowman nearest within this many metres is taken for the one that struck, and
-    /// is known, seen or not, for `struckMemory` seconds: a blow's reach, and the step back of one that a shot
-    /// threw back as it struck.
+    /// is known, seen or not, for `struckMemory` seconds: a blow's reach, and the step back of one that a
+    /// shot threw back as it struck.
     float strikerWithin = 4;
     float struckMemory = 2;
     /// Seconds for which a snowman that went out of sight is kept in mind: it comes back into view without a
@@ -123,6 +123,16 @@ bool InView(const SceneObject& object) {
     });
 }
 
+/// Whether nothing stands between the player's eye and the object, which a shot would then reach: a snowman
+/// heard through a wall is not fired at.
+bool InTheOpen(const SceneObject& object) {
+    const Vec3 eye = CurrentBody().Eye();
+    const Vec3 point = AimPoint(object);
+    const auto hit = Use<Physics>().Raycast(eye, Direction(point - eye), distance(eye, point),
+                                            {.except = &CurrentBody().Object()});
+    return !hit || hit->collider->Object().IsWithin(object);
+}
+
 /// What the player knows of the snowmen about it, kept from frame to frame.
 class Senses {
 public:
@@ -174,6 +184,17 @@ public:
             if (it.enemy && Noticed(*it.enemy)) all.push_back(it.enemy.Get());
         }
         return all;
+    }
+
+    /// The snowman noticed now that struck the player last, a moment ago; or null.
+    SceneObject* Striker() const {
+        const Known* last = nullptr;
+        for (const Known& it : known) {
+            if (it.enemy && it.struckUntil >= updated && Noticed(*it.enemy) &&
+                (!last || it.struckUntil > last->struckUntil))
+                last = &it;
+        }
+        return last ? last->enemy.Get() : nullptr;
     }
 
     /// Whether a snowman was noticed within `reach` a short while ago, wherever it went since.
@@ -245,13 +266,13 @@ bool IsOutrun(const SceneObject& enemy) {
            dot(way, Flat(CurrentBody().LookDirection())) < 0;
 }
 
-/// The nearest snowman noticed within `reach` that the player does not outrun; or null.
+/// The nearest snowman noticed within `reach`, in the open, that the player does not outrun; or null.
 SceneObject* Threat(Player& player, Senses& senses, float reach) {
     senses.Update(player);
     SceneObject* nearest = nullptr;
     for (SceneObject* enemy : senses.Threats()) {
         if (Away(*enemy) > reach || (nearest && Away(*enemy) >= Away(*nearest))) continue;
-        if (!IsOutrun(*enemy)) nearest = enemy;
+        if (!IsOutrun(*enemy) && InTheOpen(*enemy)) nearest = enemy;
     }
     return nearest;
 }
@@ -478,13 +499,30 @@ bool HasRoomBehind() {
                                       CurrentBody().Obstacles());
 }
 
-/// The snowman to fire at: the one last fired at while it stands within a shot, for one that is finished off
-/// strikes no more; else the nearest.
+/// The snowman to fire at: the one that just struck; else the one last fired at while it stands within a
+/// shot, for one that is finished off strikes no more; else the nearest.
 SceneObject* Target(Player& player, Senses& senses, float reach, const Ref<SceneObject>& firedAt) {
     senses.Update(player);
-    if (firedAt && IsStanding(*firedAt) && Away(*firedAt) <= kShotRange && senses.Noticed(*firedAt))
+    if (SceneObject* striker = senses.Striker(); striker && InTheOpen(*striker)) return striker;
+    if (firedAt && IsStanding(*firedAt) && Away(*firedAt) <= kShotRange && senses.Noticed(*firedAt) &&
+        InTheOpen(*firedAt))
         return firedAt.Get();
     return Threat(player, senses, reach);
+}
+
+/// Walks back to where the player stood before a fight moved it, so that the step that the fight cut into
+/// goes on from where it left off: a straight walk from elsewhere may run into a post. A snowman that comes
+/// on cuts it short, and a way that cannot be walked is given up.
+void GoBack(Player& player, Senses& senses, Vec3 stood, float reach) {
+    constexpr float kMoved = 1;
+    constexpr float kNear = 0.3f;
+    if (distance(Flat(stood), Flat(CurrentBody().Object().Position())) <= kMoved) return;
+    try {
+        Travel(player, stood, kNear, [&] { return Threat(player, senses, reach) != nullptr; });
+    } catch (const LoggedComplaint&) {
+        throw;
+    } catch (const StepFailure&) {
+    }
 }
 
 /// Stops, and turns on each snowman that is after the player within `reach`, nearest first, and fires until
@@ -494,6 +532,7 @@ bool Fight(Player& player, Senses& senses, float reach) {
     const std::string before = Held(player);
     // A direction, not a point: the player may back far, even past where it looked.
     const Vec3 looking = CurrentBody().LookDirection();
+    const Vec3 stood = CurrentBody().Object().Position();
     const Key forward = *KeyNamed("W");
     const Key backward = *KeyNamed("S");
     const bool walking = Use<Input>().KeyPressed(forward);
@@ -542,6 +581,7 @@ bool Fight(Player& player, Senses& senses, float reach) {
         Heal(player, IsQuiet(player, senses, reach));
         TakeUp(player, before);
     }
+    GoBack(player, senses, stood, reach);
     LookAtPoint(player, CurrentBody().Eye() + looking * 10.0f);
     if (walking) Use<Input>().FeedKey(forward, true);
     return firearm != nullptr;
