@@ -510,13 +510,19 @@ SceneObject* Target(Player& player, Senses& senses, float reach, const Ref<Scene
     return Threat(player, senses, reach);
 }
 
-/// Walks back to where the player stood before a fight moved it, so that the step that the fight cut into
-/// goes on from where it left off: a straight walk from elsewhere may run into a post. A snowman that comes
-/// on cuts it short, and a way that cannot be walked is given up.
+/// Walks back to where the player stood before a fight moved it a few metres, so that the step that the fight
+/// cut into, such as the last straight steps up to a use, goes on from where it left off rather than run into
+/// a post. A walk finds its own way on, and a fight that drove the player far away is not walked back into. A
+/// snowman that comes on cuts it short, and a way that cannot be walked is given up.
 void GoBack(Player& player, Senses& senses, Vec3 stood, float reach) {
     constexpr float kMoved = 1;
+    constexpr float kFar = 6;
     constexpr float kNear = 0.3f;
-    if (distance(Flat(stood), Flat(CurrentBody().Object().Position())) <= kMoved) return;
+    const float moved = distance(Flat(stood), Flat(CurrentBody().Object().Position()));
+    const bool walking = !player.taking.empty() && player.taking.front() == "walk-to";
+    if (walking || moved <= kMoved || moved > kFar) return;
+    if (player.options.verbose)
+        fmt::print("           {:.2f} walks back {:.1f} m to where it stood\n", Time::RealNow(), moved);
     try {
         Travel(player, stood, kNear, [&] { return Threat(player, senses, reach) != nullptr; });
     } catch (const LoggedComplaint&) {
