@@ -308,7 +308,8 @@ const Firearm* DrawLoaded(Player& player) {
     return nullptr;
 }
 
-/// Rounds in the bag, besides those loaded.
+/// Rounds in the bag, besides those loaded, as the bag's screen counts them: the slots count only the firearm
+/// in the hand, and a player keeps a tally of the rest from what it picked up and fired.
 int Carried(Player& player, const char* item) {
     return static_cast<int>(ParseNumber(Read(player, {"carried", item})).value_or(0));
 }
