@@ -64,6 +64,26 @@ TEST_F(SnowmenDifficulty, OnHardTheySeeFartherMoveFasterAndHitHarderThanOnEasy) 
     EXPECT_GT(hard.firstBlow, easy.firstBlow * 2);
 }
 
+// A quick shot makes it flinch even with its arms up, and the blow it was about to deal never falls.
+TEST_F(SnowmenDifficulty, ASnowmanHitAsItSwingsLandsNoBlowUntilLeftAlone) {
+    Provided<Store>()->Defaults().Save("Difficulty", std::string("Medium"));
+    Enter();
+    Object("Hunting grounds/First minute").SetActive(false);
+    for (SceneObject* other : FindAllWithTag("Enemy")) {
+        if (other->Name() != "Sentry") other->SetActive(false);
+    }
+    SceneObject& sentry = Object("Sentry");
+    const MyCharacterHealth& health = Get<MyCharacterHealth>("Human");
+    Get<CharacterLocomotion>("Human").SetPosition(sentry.Position() + sentry.Forward() * 1.2f);
+    for (int shot = 0; shot < 30; ++shot) {
+        sentry.Get<Health>()->Damage(1);
+        RunFor(0.25f);
+    }
+    EXPECT_EQ(health.HealthValue(), 100);
+    RunFor(3);
+    EXPECT_LT(health.HealthValue(), 100);
+}
+
 TEST_F(SnowmenDifficulty, OnGhostNoneAttacks) {
     Provided<Store>()->Defaults().Save("Difficulty", std::string("Ghost"));
     Enter();

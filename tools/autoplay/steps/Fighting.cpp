@@ -1,27 +1,51 @@
 #include <algorithm>
+#include <memory>
 
 #include "autoplay/Player.h"
 #include "autoplay/Steering.h"
 #include "autoplay/Touching.h"
 #include "autoplay/Travel.h"
 #include "autoplay/Vocabulary.h"
-#include "platform/behaviour/BehaviourTree.h"
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/camera/CameraController.h"
 #include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/content/Asset.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/hand/HeldItem.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/weapons/UsableItem.h"
 #include "platform/widgets/Widgets.h"
 
 namespace hm::autoplay {
 namespace {
+
+/// What the player can do that a person at the keyboard can, and no more: it knows what the screen shows, its
+/// own bars and counters, what it hears close by and what strikes it, and it needs a moment to react.
+struct Limits {
+    /// Seconds from the moment a snowman is first noticed to the first move against it.
+    float reaction = 0.3f;
+    /// The widest miss of an aim, in metres across the line of sight, at `aimErrorAt` metres; it scales with
+    /// the distance, so that the miss is the same angle near and far.
+    float aimError = 0.25f;
+    float aimErrorAt = 7;
+    /// Metres within which a snowman is noticed unseen, by its steps and breath, behind the player too.
+    float heardWithin = 2.5f;
+    /// When the bars drop, the snowman nearest within this many metres is taken for the one that struck, and
+    /// is known, seen or not, for `struckMemory` seconds: a blow's reach, and the step back of one that a
+    /// shot threw back as it struck.
+    float strikerWithin = 4;
+    float struckMemory = 2;
+    /// Seconds for which a snowman that went out of sight is kept in mind: it comes back into view without a
+    /// new reaction, and it keeps the player from taking a kit at leisure.
+    float memory = 3;
+};
+constexpr Limits kLimits;
 
 /// Metres within which every pellet of a shotgun's shell lands on a snowman, so that two shells fell it.
 constexpr float kShotRange = 7;
@@ -54,27 +78,168 @@ int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
         ParseNumber(Read(player, {"text", fmt::format("{}/{}", firearm.slot, part)})).value_or(0));
 }
 
-bool IsRoused(SceneObject& enemy) {
-    BehaviourTree* tree = enemy.Get<BehaviourTree>();
-    return tree && tree->Variables().Get<bool>("Roused");
-}
-
-float HealthOf(const SceneObject& enemy) {
+/// A fallen snowman plainly lies still, and sinks.
+bool IsStanding(const SceneObject& enemy) {
     const auto* health = enemy.Get<hm::Health>();
-    return health ? health->HealthValue() : 0;
+    return enemy.IsActive() && health && health->IsAlive();
 }
 
-float Away(const SceneObject& enemy) {
-    return distance(enemy.Position(), CurrentBody().Object().Position());
+float Away(const SceneObject& object) {
+    return distance(object.Position(), CurrentBody().Object().Position());
 }
 
-bool InPlainView(const SceneObject& enemy) {
+/// A bar of the HUD, as its figure reads; -1 when it does not show.
+float Gauge(Player& player, const char* name) {
+    const std::string path = fmt::format("{}/Figure", name);
+    if (Read(player, {"visible", path}) != "true") return -1;
+    return ParseNumber(Read(player, {"text", path})).value_or(-1);
+}
+
+float Health(Player& player) {
+    return std::max(0.0f, Gauge(player, "Health gauge"));
+}
+
+/// Whether some of the object shows on the screen, unhidden by anything between it and the camera.
+bool InView(const SceneObject& object) {
+    const Camera* camera = Camera::Current();
+    if (!camera) return false;
+    const Viewpoint view = camera->View();
+    Bounds bounds;
+    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+        if (collider->IsLive()) bounds.Add(collider->WorldBounds());
+    }
+    if (bounds.IsEmpty()) bounds = {object.Position(), object.Position()};
+    if (!view.Sees(bounds)) return false;
+    // Its middle and the top of it: a snowman behind a low wall shows its head.
+    const Vec3 middle = bounds.Center();
+    const Vec3 points[] = {middle, middle + kUp * (bounds.Extents().y * 0.7f)};
+    return std::ranges::any_of(points, [&](Vec3 point) {
+        const Vec4 clip = view.worldToClip * Vec4(point, 1);
+        if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) return false;
+        const auto hit =
+            Use<Physics>().Raycast(view.eye, Direction(point - view.eye), distance(view.eye, point),
+                                   {.except = &CurrentBody().Object()});
+        return !hit || hit->collider->Object().IsWithin(object);
+    });
+}
+
+/// Whether nothing stands between the player's eye and the object, which a shot would then reach: a snowman
+/// heard through a wall is not fired at.
+bool InTheOpen(const SceneObject& object) {
     const Vec3 eye = CurrentBody().Eye();
-    const Vec3 point = AimPoint(enemy);
+    const Vec3 point = AimPoint(object);
     const auto hit = Use<Physics>().Raycast(eye, Direction(point - eye), distance(eye, point),
                                             {.except = &CurrentBody().Object()});
-    return !hit || hit->collider->Object().IsWithin(enemy);
+    return !hit || hit->collider->Object().IsWithin(object);
 }
+
+/// What the player knows of the snowmen about it, kept from frame to frame.
+class Senses {
+public:
+    /// The aim's misses are drawn from the run's seed, in a sequence that leaves the game's own alone.
+    explicit Senses(std::uint64_t seed) : dice(seed * 6151 + 11) {}
+
+    /// Looks, listens and reads the bars; once a frame, however often it is asked.
+    void Update(Player& player) {
+        const double now = Time::RealNow();
+        if (now == updated) return;
+        updated = now;
+        std::erase_if(known, [&](const Known& it) {
+            return !it.enemy || !IsStanding(*it.enemy) || now - it.last > kLimits.memory;
+        });
+        const float health = Gauge(player, "Health gauge");
+        const float shield = Gauge(player, "Shield gauge");
+        const bool struck = (health >= 0 && health < lastHealth) || (shield >= 0 && shield < lastShield);
+        lastHealth = health;
+        lastShield = shield;
+        SceneObject* striker = nullptr;
+        for (SceneObject* enemy : FindAllWithTag("Enemy")) {
+            if (!IsStanding(*enemy)) continue;
+            if (struck && Away(*enemy) <= kLimits.strikerWithin &&
+                (!striker || Away(*enemy) < Away(*striker)))
+                striker = enemy;
+        }
+        if (striker) Remember(*striker, now).struckUntil = now + kLimits.struckMemory;
+        if (struck && player.options.verbose)
+            fmt::print("           {:.2f} struck by {}, {} health and {} shield left\n", now,
+                       striker ? striker->Name() : "nobody seen", health, shield);
+        for (SceneObject* enemy : FindAllWithTag("Enemy")) {
+            if (!IsStanding(*enemy)) continue;
+            Known* it = Find(*enemy);
+            const bool felt = it && it->struckUntil >= now;
+            if (felt || Away(*enemy) <= kLimits.heardWithin || InView(*enemy)) Remember(*enemy, now);
+        }
+    }
+
+    /// Whether the snowman is noticed now, and has been for long enough to act on it.
+    bool Noticed(const SceneObject& enemy) const {
+        const Known* it = Find(enemy);
+        return it && it->last == updated && updated - it->first >= kLimits.reaction;
+    }
+
+    /// The snowmen noticed now that are ready to be acted on.
+    std::vector<SceneObject*> Threats() const {
+        std::vector<SceneObject*> all;
+        for (const Known& it : known) {
+            if (it.enemy && Noticed(*it.enemy)) all.push_back(it.enemy.Get());
+        }
+        return all;
+    }
+
+    /// The snowman noticed now that struck the player last, a moment ago; or null.
+    SceneObject* Striker() const {
+        const Known* last = nullptr;
+        for (const Known& it : known) {
+            if (it.enemy && it.struckUntil >= updated && Noticed(*it.enemy) &&
+                (!last || it.struckUntil > last->struckUntil))
+                last = &it;
+        }
+        return last ? last->enemy.Get() : nullptr;
+    }
+
+    /// Whether a snowman was noticed within `reach` a short while ago, wherever it went since.
+    bool Aware(float reach) const {
+        return std::ranges::any_of(known,
+                                   [reach](const Known& it) { return it.enemy && Away(*it.enemy) <= reach; });
+    }
+
+    /// Where a hand aims at it: off the middle by up to the aim's error.
+    Vec3 AimAt(const SceneObject& enemy) {
+        const Vec3 eye = CurrentBody().Eye();
+        const Vec3 point = AimPoint(enemy);
+        const Vec3 sight = Direction(point - eye);
+        Vec3 miss = dice.InBall();
+        miss -= sight * dot(miss, sight);
+        return point + miss * (kLimits.aimError * distance(eye, point) / kLimits.aimErrorAt);
+    }
+
+private:
+    struct Known {
+        Ref<SceneObject> enemy;
+        double first = 0;  ///< When it was first noticed, since it last went out of mind.
+        double last = 0;   ///< When it was last noticed.
+        double struckUntil = -1;
+    };
+
+    Known* Find(const SceneObject& enemy) {
+        const auto it = std::ranges::find(known, &enemy, [](const Known& k) { return k.enemy.Get(); });
+        return it == known.end() ? nullptr : &*it;
+    }
+    const Known* Find(const SceneObject& enemy) const { return const_cast<Senses*>(this)->Find(enemy); }
+
+    Known& Remember(SceneObject& enemy, double now) {
+        Known* it = Find(enemy);
+        if (!it) it = &known.emplace_back(Known{.enemy = Ref<SceneObject>(&enemy), .first = now});
+        it->last = now;
+        return *it;
+    }
+
+    std::vector<Known> known;
+    double updated = -1;
+    float lastHealth = -1;
+    float lastShield = -1;
+    RandomSequence dice;
+};
 
 /// Whether the player is in a body with weapons, with the controls, and looking round with the mouse.
 bool CanFight() {
@@ -101,23 +266,22 @@ bool IsOutrun(const SceneObject& enemy) {
            dot(way, Flat(CurrentBody().LookDirection())) < 0;
 }
 
-/// The nearest snowman that is after the player, within `reach`, in plain view and not outrun; or null.
-SceneObject* Threat(float reach) {
+/// The nearest snowman noticed within `reach`, in the open, that the player does not outrun; or null.
+SceneObject* Threat(Player& player, Senses& senses, float reach) {
+    senses.Update(player);
     SceneObject* nearest = nullptr;
-    for (SceneObject* enemy : FindAllWithTag("Enemy")) {
-        if (!IsRoused(*enemy) || Away(*enemy) > reach || (nearest && Away(*enemy) >= Away(*nearest)))
-            continue;
-        if (!IsOutrun(*enemy) && InPlainView(*enemy)) nearest = enemy;
+    for (SceneObject* enemy : senses.Threats()) {
+        if (Away(*enemy) > reach || (nearest && Away(*enemy) >= Away(*nearest))) continue;
+        if (!IsOutrun(*enemy) && InTheOpen(*enemy)) nearest = enemy;
     }
     return nearest;
 }
 
-/// Whether no snowman stands within `reach`, roused or not, seen or not: one that is out of sight round a
-/// corner may still strike a player who has the bag open.
-bool IsQuiet(float reach) {
-    return std::ranges::none_of(FindAllWithTag("Enemy"), [reach](const SceneObject* enemy) {
-        return HealthOf(*enemy) > 0 && Away(*enemy) <= reach;
-    });
+/// Whether no snowman was noticed within `reach` of late: one that went round a corner may still strike a
+/// player who has the bag open.
+bool IsQuiet(Player& player, Senses& senses, float reach) {
+    senses.Update(player);
+    return !senses.Aware(reach);
 }
 
 /// Takes the firearm in hand, and waits while the hand is unsteady, in which it would not fire.
@@ -144,7 +308,8 @@ const Firearm* DrawLoaded(Player& player) {
     return nullptr;
 }
 
-/// Rounds in the bag, besides those loaded.
+/// Rounds in the bag, besides those loaded, as the bag's screen counts them: the slots count only the firearm
+/// in the hand, and a player keeps a tally of the rest from what it picked up and fired.
 int Carried(Player& player, const char* item) {
     return static_cast<int>(ParseNumber(Read(player, {"carried", item})).value_or(0));
 }
@@ -179,7 +344,7 @@ void Shoot(Player& player, const Firearm& firearm) {
 }
 
 /// Fills the magazine while nothing comes after the player.
-void Reload(Player& player, const Firearm& firearm, float reach) {
+void Reload(Player& player, Senses& senses, const Firearm& firearm, float reach) {
     constexpr float kPatience = 5;
     const auto isFull = [&] {
         return Rounds(player, firearm, "Carried") == 0 ||
@@ -187,7 +352,7 @@ void Reload(Player& player, const Firearm& firearm, float reach) {
     };
     if (isFull() || Held(player) != firearm.item) return;
     TapWidget(player, "Reload button");
-    player.WaitUntil([&] { return isFull() || Threat(reach); }, kPatience);
+    player.WaitUntil([&] { return isFull() || Threat(player, senses, reach); }, kPatience);
 }
 
 /// Takes up again what the hand held before the fight, as a player would: by its slot or from the inventory.
@@ -227,10 +392,6 @@ void TakeUp(Player& player, const std::string& item) {
     } else if (!isBack()) {
         Fail("the hand does not take up {} again", item);
     }
-}
-
-float Health(Player& player) {
-    return ParseNumber(Read(player, {"attribute", "Health", CurrentBody().Object().Name()})).value_or(0);
 }
 
 /// Below this health two more blows could end the player, who then takes the strongest first-aid kit carried,
@@ -339,22 +500,46 @@ bool HasRoomBehind() {
                                       CurrentBody().Obstacles());
 }
 
-/// The snowman to fire at: the one last fired at while it stands within a shot, for one that is finished off
-/// strikes no more; else the nearest.
-SceneObject* Target(float reach, const Ref<SceneObject>& firedAt) {
-    if (firedAt && IsRoused(*firedAt) && HealthOf(*firedAt) > 0 && Away(*firedAt) <= kShotRange &&
-        InPlainView(*firedAt))
+/// The snowman to fire at: the one that just struck; else the one last fired at while it stands within a
+/// shot, for one that is finished off strikes no more; else the nearest.
+SceneObject* Target(Player& player, Senses& senses, float reach, const Ref<SceneObject>& firedAt) {
+    senses.Update(player);
+    if (SceneObject* striker = senses.Striker(); striker && InTheOpen(*striker)) return striker;
+    if (firedAt && IsStanding(*firedAt) && Away(*firedAt) <= kShotRange && senses.Noticed(*firedAt) &&
+        InTheOpen(*firedAt))
         return firedAt.Get();
-    return Threat(reach);
+    return Threat(player, senses, reach);
+}
+
+/// Walks back to where the player stood before a fight moved it a few metres, so that the step that the fight
+/// cut into, such as the last straight steps up to a use, goes on from where it left off rather than run into
+/// a post. A walk finds its own way on, and a fight that drove the player far away is not walked back into. A
+/// snowman that comes on cuts it short, and a way that cannot be walked is given up.
+void GoBack(Player& player, Senses& senses, Vec3 stood, float reach) {
+    constexpr float kMoved = 1;
+    constexpr float kFar = 6;
+    constexpr float kNear = 0.3f;
+    const float moved = distance(Flat(stood), Flat(CurrentBody().Object().Position()));
+    const bool walking = !player.taking.empty() && player.taking.front() == "walk-to";
+    if (walking || moved <= kMoved || moved > kFar) return;
+    if (player.options.verbose)
+        fmt::print("           {:.2f} walks back {:.1f} m to where it stood\n", Time::RealNow(), moved);
+    try {
+        Travel(player, stood, kNear, [&] { return Threat(player, senses, reach) != nullptr; });
+    } catch (const LoggedComplaint&) {
+        throw;
+    } catch (const StepFailure&) {
+    }
 }
 
 /// Stops, and turns on each snowman that is after the player within `reach`, nearest first, and fires until
 /// none is left, backing away from those that come close; then takes up what the hand held and looks the way
 /// it looked, so that a walk goes on. False when no rounds are left, and the walk goes on too.
-bool Fight(Player& player, float reach) {
+bool Fight(Player& player, Senses& senses, float reach) {
     const std::string before = Held(player);
     // A direction, not a point: the player may back far, even past where it looked.
     const Vec3 looking = CurrentBody().LookDirection();
+    const Vec3 stood = CurrentBody().Object().Position();
     const Key forward = *KeyNamed("W");
     const Key backward = *KeyNamed("S");
     const bool walking = Use<Input>().KeyPressed(forward);
@@ -366,7 +551,7 @@ bool Fight(Player& player, float reach) {
     float healAt = 0;
     const Firearm* firearm = DrawLoaded(player);
     for (float spent = 0; spent < kMostFightSeconds && firearm && CanFight(); spent += kGlance) {
-        const Ref<SceneObject> enemy = Target(reach, firedAt);
+        const Ref<SceneObject> enemy = Target(player, senses, reach, firedAt);
         if (!enemy) break;
         // A kit takes a while to apply, in which a snowman that comes on strikes: in a fight only the badly
         // wounded take one, and what else was lost is mended afterwards.
@@ -377,10 +562,10 @@ bool Fight(Player& player, float reach) {
             continue;
         }
         if (player.options.verbose)
-            fmt::print("           {:.2f} fights {} ({} health) at {:.1f} m with {} health\n",
-                       Time::RealNow(), enemy->Name(), HealthOf(*enemy), Away(*enemy), Health(player));
+            fmt::print("           {:.2f} fights {} at {:.1f} m with {} health\n", Time::RealNow(),
+                       enemy->Name(), Away(*enemy), Health(player));
         // The view stops following when the body changes meanwhile, as in a ritual.
-        if (!TryLookAtPoint(player, AimPoint(*enemy)) || !CanFight()) break;
+        if (!TryLookAtPoint(player, senses.AimAt(*enemy)) || !CanFight()) break;
         backAway(enemy && Away(*enemy) <= kTooClose && HasRoomBehind());
         if (enemy && Away(*enemy) <= kShotRange) {
             if (Rounds(player, *firearm, "Loaded") + Rounds(player, *firearm, "Carried") == 0 &&
@@ -399,10 +584,11 @@ bool Fight(Player& player, float reach) {
     // A body that fell, or changed as in a ritual, has nothing to take up.
     if (!CanFight()) return firearm != nullptr;
     if (firearm) {
-        Reload(player, *firearm, reach);
-        Heal(player, IsQuiet(reach));
+        Reload(player, senses, *firearm, reach);
+        Heal(player, IsQuiet(player, senses, reach));
         TakeUp(player, before);
     }
+    GoBack(player, senses, stood, reach);
     LookAtPoint(player, CurrentBody().Eye() + looking * 10.0f);
     if (walking) Use<Input>().FeedKey(forward, true);
     return firearm != nullptr;
@@ -431,7 +617,7 @@ SceneObject* SupplyInSight(const std::vector<Ref<SceneObject>>& givenUp) {
             continue;
         if (!object.IsActive() || Away(object) > kSupplyReach || (nearest && Away(object) >= Away(*nearest)))
             continue;
-        if (HoldsSupplies(object) && pickup->CanBeTakenBy(CurrentBody().Object()) && InPlainView(object))
+        if (HoldsSupplies(object) && pickup->CanBeTakenBy(CurrentBody().Object()) && InView(object))
             nearest = &object;
     }
     return nearest;
@@ -439,7 +625,7 @@ SceneObject* SupplyInSight(const std::vector<Ref<SceneObject>>& givenUp) {
 
 /// Steps aside from a walk to pick it up, and looks the way it looked. False when a snowman that comes after
 /// the player within `reach` cuts that short, so that it is fought first.
-bool Gather(Player& player, const Ref<SceneObject>& supply, float reach) {
+bool Gather(Player& player, Senses& senses, const Ref<SceneObject>& supply, float reach) {
     constexpr float kNear = 0.9f;
     const Vec3 lookingAt = CurrentBody().Eye() + CurrentBody().LookDirection() * 10.0f;
     const Key forward = *KeyNamed("W");
@@ -447,7 +633,7 @@ bool Gather(Player& player, const Ref<SceneObject>& supply, float reach) {
     if (player.options.verbose) fmt::print("           picks up {}\n", supply->Name());
     // One that cannot be reached, as one behind a crate, is left where it lies.
     bool reached = true;
-    const auto threatened = [reach] { return Threat(reach) != nullptr; };
+    const auto threatened = [&] { return Threat(player, senses, reach) != nullptr; };
     try {
         Travel(player, AimPoint(*supply), kNear, threatened);
         if (threatened()) {
@@ -498,8 +684,12 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
     std::vector<Ref<SceneObject>> givenUp;
     bool dry = false;
     double healAt = 0;
-    player.standingOrder = [reach, givenUp, dry, healAt](Player& on) mutable {
-        if (!CanFight() || HandlesTheHand(on.taking) || IsUsing()) return;
+    auto senses = std::make_shared<Senses>(player.options.game.seed);
+    player.standingOrder = [reach, givenUp, dry, healAt, senses](Player& on) mutable {
+        if (!CanFight()) return;
+        // Eyes and ears work on whatever the hands do.
+        senses->Update(on);
+        if (HandlesTheHand(on.taking) || IsUsing()) return;
         // Snowmen run faster than the player walks, so the player runs wherever it goes.
         Input& input = Use<Input>();
         const Key sprint = *KeyNamed("Left Shift");
@@ -512,14 +702,15 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
         const bool few = rounds < kFewRounds || Carried(on, "Shotgun Shells") < kFewShells;
         const float within = walking && few ? std::min(reach, kAboutToStrike) : reach;
         // With a snowman about, a kit is taken only by one badly wounded.
-        const bool spare = !Threat(reach) && IsQuiet(reach);
-        if (!dry && Threat(within)) {
-            dry = !Fight(on, within);
+        const bool spare = !Threat(on, *senses, reach) && IsQuiet(on, *senses, reach);
+        if (!dry && Threat(on, *senses, within)) {
+            dry = !Fight(on, *senses, within);
         } else if (Time::RealNow() >= healAt && KitToTake(on, spare)) {
             if (!Heal(on, spare)) healAt = Time::RealNow() + kHealAgain;
         } else if (input.KeyPressed(*KeyNamed("W"))) {
             if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
-                if (Gather(on, supply, reach) && supply && supply->IsActive()) givenUp.push_back(supply);
+                if (Gather(on, *senses, supply, reach) && supply && supply->IsActive())
+                    givenUp.push_back(supply);
             }
         }
     };
