@@ -48,6 +48,25 @@ Store::Reading Store::Read(std::string_view name) {
     return reading;
 }
 
+Store::Reading Store::Peek(std::string_view name) {
+    Disk::Path path = PathOf(name);
+    Bytes bytes;
+    std::string problem;
+    if (replacementPending && !disk->Read(PathOf(kJournalName), bytes)) {
+        const std::optional<KeyedValues> journal = format->Decode(bytes, problem);
+        const StoredValue* entry = journal ? journal->Find(name) : nullptr;
+        if (entry && *entry == ToStored(false)) return {Outcome::Missing};
+        if (entry && disk->Exists(Disk::Path(path) += kStagedSuffix)) path += kStagedSuffix;
+    }
+    const std::error_code error = disk->Read(path, bytes);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return {Outcome::Missing};
+    }
+    if (error) return {Outcome::Failed};
+    if (auto values = format->Decode(bytes, problem)) return {Outcome::Read, std::move(*values)};
+    return {Outcome::Damaged};
+}
+
 bool Store::Write(std::string_view name, const KeyedValues& values) {
     return Note(FinishReplacement() && WriteNow(name, values));
 }

@@ -42,6 +42,9 @@ public:
     bool FileExists(std::string_view name);
     bool DeleteFile(std::string_view name);
     Reading Read(std::string_view name);
+    /// What `Read` would give, found without changing anything and without a log line: a pending replacement
+    /// is looked through rather than finished, and a damaged file stays where it is.
+    Reading Peek(std::string_view name);
     /// True exactly when the file now holds `values`.
     bool Write(std::string_view name, const KeyedValues& values);
     /// Replaces several files in one step: all of them, or on false none.
