@@ -70,6 +70,10 @@ void Player::Step(int frames) {
         application->engine.RunFrame(FrameSeconds());
         clock += FrameSeconds();
         CheckLog();
+        if (onStandingOrder) {
+            for (Watched* watched : watching)
+                watched->held = watched->held || (clock <= watched->deadline && watched->holds());
+        }
         if (standingOrder && !onStandingOrder && !touching) {
             onStandingOrder = true;
             try {
@@ -97,6 +101,20 @@ bool Player::WaitUntil(const std::function<bool()>& holds, float seconds) {
         Step();
     }
     return clock <= deadline;
+}
+
+bool Player::WatchUntil(const std::function<bool()>& holds, float seconds) {
+    Watched watched{holds, clock + seconds + kClockRounding};
+    watching.push_back(&watched);
+    bool held = false;
+    try {
+        held = WaitUntil([&] { return watched.held || holds(); }, seconds);
+    } catch (...) {
+        std::erase(watching, &watched);
+        throw;
+    }
+    std::erase(watching, &watched);
+    return held || watched.held;
 }
 
 void Player::Tap(Vec2 position) {

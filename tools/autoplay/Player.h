@@ -33,6 +33,9 @@ public:
     /// Runs frames until `holds`; false unless it holds before `seconds` have passed on `Clock`, however many
     /// of them a standing order took inside one frame.
     bool WaitUntil(const std::function<bool()>& holds, float seconds);
+    /// As `WaitUntil`, and true also when `holds` held in time at a frame that a standing order ran, though
+    /// it may hold no longer once the order is done. `holds` only looks: it runs no frame.
+    bool WatchUntil(const std::function<bool()>& holds, float seconds);
     float FrameSeconds() const { return 1.0f / static_cast<float>(options.fps); }
     /// Seconds that the frames run so far have taken, standing orders and restarts included. Each frame
     /// advances game time by its own length, or by nothing while the game holds time, so this is game time
@@ -71,7 +74,15 @@ public:
 private:
     void CheckLog();
 
+    /// A condition that `WatchUntil` waits for, also in the frames that a standing order runs.
+    struct Watched {
+        const std::function<bool()>& holds;
+        double deadline;
+        bool held = false;
+    };
+
     ScratchFolder scratch;
+    std::vector<Watched*> watching;
     std::string complaint;
     double clock = 0;
     bool touching = false;

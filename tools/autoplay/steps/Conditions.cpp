@@ -60,7 +60,7 @@ const Verb kUntil("until", [](Player& player, Words& words) {
         return (verdict = Judge(player, again)).holds;
     };
     const double start = player.Clock();
-    if (!player.WaitUntil(holds, seconds))
+    if (!player.WatchUntil(holds, seconds))
         Fail("within {} s: {} after {:.2f} s", seconds, verdict.found, player.Clock() - start);
 });
 

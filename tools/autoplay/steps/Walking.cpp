@@ -105,8 +105,8 @@ const Verb kUse("use", [](Player& player, Words& words) {
 
         const Ref<Ability> ability = OfferFor(*object);
         if (PressToUse(player, ability, offered, holdSeconds)) {
-            if (!player.WaitUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
-                                  kLongestUse))
+            if (!player.WatchUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
+                                   kLongestUse))
                 Fail("the use of '{}' did not end within {} s of the key's release", object->Name(),
                      kLongestUse);
             return;
