@@ -84,6 +84,19 @@ TEST_F(ShopTest, APurchaseReachesAnotherDeviceWhole) {
     EXPECT_EQ(Files().Defaults().LoadOr("Sneakers", 0.0f), 10);
 }
 
+TEST_F(ShopTest, ABalanceOfThePriceBuysAndOneCoinShortDoesNot) {
+    OpenShop();
+    // Each level costs its own price: 100, then 200.
+    for (const auto& [added, bought, balance, level] :
+         {std::tuple{99, false, 99, 0}, {1, true, 0, 1}, {199, false, 199, 1}, {1, true, 0, 2}}) {
+        SCOPED_TRACE(testing::Message() << "with " << added << " added");
+        MoneyManager::AddMoney(added);
+        EXPECT_EQ(Sneakers().TryBuyProduct(), bought);
+        EXPECT_EQ(MoneyManager::GetMoney(), balance);
+        EXPECT_EQ(Level(), level);
+    }
+}
+
 TEST_F(ShopTest, APurchaseThatCannotBeStoredTakesNoCoins) {
     bool full = false;
     Restart();
