@@ -173,8 +173,8 @@ TEST_F(SocialTest, ADeviceThatCouldNotStoreTheCloudsCopyNeverUploadsItsOwnOverIt
     // The tablet's storage takes nothing while it starts, so the newer copy cannot replace its files.
     int changesLeft = 0;
     Restart();
-    Provide(std::make_unique<Store>(folder / "tablet", std::make_unique<FaultyDisk>(FaultyDisk::Fault::Full,
-                                                                                    changesLeft),
+    Provide(std::make_unique<Store>(folder / "tablet",
+                                    std::make_unique<FaultyDisk>(FaultyDisk::Fault::Full, changesLeft),
                                     std::make_unique<JsonStoreFormat>()));
     ProvideLocalServices(folder / "cloud", false);
     LoadScene(kData);
