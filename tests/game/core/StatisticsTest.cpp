@@ -1,5 +1,6 @@
 #include "game/core/Statistics.h"
 #include "platform/character/health/Health.h"
+#include "platform/core/Time.h"
 #include "support/GameTest.h"
 
 namespace hm {
@@ -9,7 +10,8 @@ using testing::MatchesRegex;
 
 using StatisticsTest = GameTest;
 
-// The run's figures count what happened, each kill once, and a save keeps them all, the play time too.
+// The run's figures count what happened, each kill once and play time without the pauses, and a save keeps
+// them all.
 TEST_F(StatisticsTest, TheRunsFiguresCountKillsAndTimeAndOutlastALoad) {
     Enter();
     RunFor(20);
@@ -19,6 +21,11 @@ TEST_F(StatisticsTest, TheRunsFiguresCountKillsAndTimeAndOutlastALoad) {
     Get<Health>("Verger").Damage(1000);
     Statistics::onOpenGift.Raise();
     RunFor(0.5f);
+    // A pause is no play.
+    const OwnLifetime pause;
+    Time::Hold(pause);
+    RunFor(10);
+    Time::Release(pause);
     const Statistics& run = *Statistics::Instance();
     EXPECT_EQ(run.KilledSnowmen(), 2);
     EXPECT_EQ(run.OpenGifts(), 1);
