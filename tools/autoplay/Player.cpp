@@ -13,6 +13,8 @@ namespace hm::autoplay {
 namespace {
 
 constexpr FingerId kTappingFinger = 0;
+/// Seconds; far below a frame, far above the rounding of a sum of frames.
+constexpr double kClockRounding = 1e-4;
 
 }  // namespace
 
@@ -41,6 +43,13 @@ Player::~Player() {
     log::SetSink({});
 }
 
+void Player::Finish() {
+    CheckLog();
+    application.reset();
+    photographer.reset();
+    CheckLog();
+}
+
 void Player::Take(const std::vector<std::string>& written) {
     std::vector<std::string> filled = written;
     for (std::string& word : filled) {
@@ -52,12 +61,19 @@ void Player::Take(const std::vector<std::string>& written) {
     Words words(std::move(filled));
     Verb::All().at(words.Text())(*this, words);
     if (!words.AtEnd()) Fail("'{}' is one word too many", words.Text());
+    // What the step itself logged after its last frame, as a probe's read of storage, belongs to it.
+    CheckLog();
 }
 
 void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         application->engine.RunFrame(FrameSeconds());
+        clock += FrameSeconds();
         CheckLog();
+        if (onStandingOrder) {
+            for (Watched* watched : watching)
+                watched->held = watched->held || (clock <= watched->deadline && watched->holds());
+        }
         if (standingOrder && !onStandingOrder && !touching) {
             onStandingOrder = true;
             try {
@@ -72,15 +88,33 @@ void Player::Step(int frames) {
 }
 
 void Player::Wait(float seconds) {
-    Step(static_cast<int>(std::ceil(seconds * static_cast<float>(options.fps))));
+    // Forgives the rounding in a sum of frames, so that a wait of whole frames takes no frame more.
+    const double end = clock + seconds - kClockRounding;
+    while (clock < end) Step();
 }
 
 bool Player::WaitUntil(const std::function<bool()>& holds, float seconds) {
-    for (auto frames = std::lround(seconds / FrameSeconds()); !holds(); --frames) {
-        if (frames <= 0) return false;
+    const double deadline = clock + seconds + kClockRounding;
+    // A frame in which a standing order ran on may end past the deadline, when it is too late to hold.
+    while (!holds()) {
+        if (clock + FrameSeconds() > deadline) return false;
         Step();
     }
-    return true;
+    return clock <= deadline;
+}
+
+bool Player::WatchUntil(const std::function<bool()>& holds, float seconds) {
+    Watched watched{holds, clock + seconds + kClockRounding};
+    watching.push_back(&watched);
+    bool held = false;
+    try {
+        held = WaitUntil([&] { return watched.held || holds(); }, seconds);
+    } catch (...) {
+        std::erase(watching, &watched);
+        throw;
+    }
+    std::erase(watching, &watched);
+    return held || watched.held;
 }
 
 void Player::Tap(Vec2 position) {
@@ -108,6 +142,8 @@ void Player::Restart() {
     application = std::make_unique<Application>(options.game);
     ResizeScreen(screenWidth, screenHeight);
     Application::LoadFirstScene();
+    // What the game that ended logged on its way out.
+    CheckLog();
 }
 
 void Player::ResizeScreen(int width, int height) {
@@ -124,8 +160,10 @@ void Player::Screenshot(const std::string& name) {
 }
 
 void Player::DrawFrame(const std::string& name) {
+    if (!application) return;
     if (!photographer) photographer = std::make_unique<Photographer>(screenWidth, screenHeight);
     photographer->RunFrame(application->engine, FrameSeconds(), options.shots / (name + ".png"));
+    clock += FrameSeconds();
     CheckLog();
 }
 

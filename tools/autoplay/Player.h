@@ -28,11 +28,21 @@ public:
 
     /// Fails the step when the game has logged a warning or an error that the script did not allow.
     void Step(int frames = 1);
-    /// Runs frames for that much real time.
+    /// Runs frames until that many seconds have passed on `Clock`.
     void Wait(float seconds);
-    /// Runs frames until `holds`; false when `seconds` of real time pass first.
+    /// Runs frames until `holds`; false unless it holds before `seconds` have passed on `Clock`, however many
+    /// of them a standing order took inside one frame.
     bool WaitUntil(const std::function<bool()>& holds, float seconds);
+    /// As `WaitUntil`, and true also when `holds` held in time at a frame that a standing order ran, though
+    /// it may hold no longer once the order is done. `holds` only looks: it runs no frame.
+    bool WatchUntil(const std::function<bool()>& holds, float seconds);
     float FrameSeconds() const { return 1.0f / static_cast<float>(options.fps); }
+    /// Seconds that the frames run so far have taken, standing orders and restarts included. Each frame
+    /// advances game time by its own length, or by nothing while the game holds time, so this is game time
+    /// where it runs and real time where it is held.
+    double Clock() const { return clock; }
+    /// Ends the game, failing on whatever it logged on the way out or after the last frame.
+    void Finish();
 
     /// Puts a finger down and lifts it a frame later. Positions are pixels from the bottom left corner.
     void Tap(Vec2 position);
@@ -64,8 +74,17 @@ public:
 private:
     void CheckLog();
 
+    /// A condition that `WatchUntil` waits for, also in the frames that a standing order runs.
+    struct Watched {
+        const std::function<bool()>& holds;
+        double deadline;
+        bool held = false;
+    };
+
     ScratchFolder scratch;
+    std::vector<Watched*> watching;
     std::string complaint;
+    double clock = 0;
     bool touching = false;
     bool onStandingOrder = false;
     int screenWidth = 1280;

@@ -1,7 +1,8 @@
 #include "autoplay/Reload.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
+#include <map>
 #include <set>
 #include <span>
 
@@ -17,18 +18,6 @@ namespace {
 /// For real numbers: what settles or is rounded on the way.
 constexpr double kTolerance = 0.05;
 
-/// A place in the save whose path contains one of these may differ.
-constexpr std::array<std::string_view, 5> kPassing = {
-    // Timers.
-    "timer",
-    "Timer",
-    "Time",
-    // Identifiers of instances.
-    ".instanceID",
-    ".obj",
-};
-/// The first of them are timers.
-constexpr size_t kTimers = 3;
 /// Long enough for a timer that was about to run out to have done so.
 constexpr float kTimerGrace = 1;
 
@@ -53,11 +42,52 @@ bool IsTimerRunningOut(const KeyedValues& first, const KeyedValues& second) {
     return std::ranges::any_of(Differences(first, second, 0), [](const ValueDifference& difference) {
         const auto* from = difference.before ? difference.before->As<double>() : nullptr;
         const auto* to = difference.after ? difference.after->As<double>() : nullptr;
-        const bool isTimer = std::ranges::any_of(
-            std::span(kPassing).first(kTimers),
-            [&](std::string_view part) { return difference.path.find(part) != std::string::npos; });
-        return isTimer && from && to && *to >= 0 && *to < *from && *to < 2 * (*from - *to);
+        return from && to && *to >= 0 && *to < *from && *to < 2 * (*from - *to);
     });
+}
+
+/// A whole or real number, or none.
+std::optional<double> NumberIn(const std::optional<StoredValue>& value) {
+    if (const auto* real = value ? value->As<double>() : nullptr) return *real;
+    if (const auto* whole = value ? value->As<std::int64_t>() : nullptr) return static_cast<double>(*whole);
+    return std::nullopt;
+}
+
+/// Names the live objects by their identifiers, which a load gives out afresh.
+void NameObjects(std::span<SceneObject* const> objects, std::map<double, std::string>& names) {
+    for (const SceneObject* object : objects) {
+        names[object->Id()] = fmt::format("the object {}", object->Path());
+        NameObjects(object->Children(), names);
+    }
+}
+
+/// An identifier of an instance, which a load remaps by design, becomes what it refers to.
+StoredValue ResolveIds(const StoredValue& value, const std::map<double, std::string>& names, bool isId) {
+    if (const std::optional<double> id = NumberIn(value); id && isId) {
+        const auto name = names.find(*id);
+        return StoredValue(name == names.end() ? std::string("no object") : name->second);
+    }
+    if (const auto* list = value.As<StoredList>()) {
+        StoredList resolved;
+        for (const StoredValue& entry : *list) resolved.push_back(ResolveIds(entry, names, false));
+        return StoredValue(std::move(resolved));
+    }
+    const auto* record = value.As<StoredRecord>();
+    if (!record) return value;
+    StoredRecord resolved = *record;
+    for (StoredField& field : resolved)
+        field.value = ResolveIds(field.value, names, field.name == "instanceID");
+    return StoredValue(std::move(resolved));
+}
+
+/// Saves with the save button, with the identifiers of instances resolved as the save was taken.
+KeyedValues SaveResolved(Player& player) {
+    const KeyedValues saved = SaveRun(player);
+    std::map<double, std::string> names;
+    NameObjects(Use<World>().Roots(), names);
+    KeyedValues resolved;
+    for (const auto& [key, value] : saved.All()) resolved.Put(key, ResolveIds(value, names, false));
+    return resolved;
 }
 
 bool IsRotation(std::string_view path, const StoredList& parts) {
@@ -110,10 +140,7 @@ bool IsEmptyRecord(const std::optional<StoredValue>& value) {
 }
 
 bool IsExcused(const ValueDifference& difference) {
-    const auto inPath = [&](std::string_view part) {
-        return difference.path.find(part) != std::string::npos;
-    };
-    return std::ranges::any_of(kPassing, inPath) || (!difference.after && IsEmptyRecord(difference.before));
+    return !difference.after && IsEmptyRecord(difference.before);
 }
 
 std::string Show(const std::optional<StoredValue>& value) {
@@ -137,15 +164,42 @@ std::string PartOf(std::string_view path) {
     return std::string(path);
 }
 
-/// What changes while the run just goes on: whatever walks, turns, burns down or drains. Any change at all
-/// counts, since something slow, as a gift sinking from the sky, moves less than the tolerance between the
-/// two saves but more than it over the frames of a load.
-std::set<std::string> Moving(const KeyedValues& earlier, const KeyedValues& later) {
+/// What changes while the run just goes on, found in two saves taken `seconds` apart.
+struct Drift {
+    /// Whatever walks or turns: a pose, or any value that is no number. Any change at all counts, since
+    /// something slow, as a gift sinking from the sky, moves less than the tolerance between the two saves
+    /// but more than it over the frames of a load.
     std::set<std::string> moving;
-    for (const ValueDifference& difference : Differences(earlier, WithRotationsMatched(earlier, later), 0)) {
-        if (!IsExcused(difference)) moving.insert(PartOf(difference.path));
+    /// What counts, burns down or drains: a number, by how much it changes in a second.
+    std::map<std::string, double> rates;
+
+    /// Whether `difference`, between a save and one taken `seconds` later, is what the run did by itself.
+    bool Excuses(const ValueDifference& difference, double seconds) const {
+        const std::optional<double> from = NumberIn(difference.before);
+        const std::optional<double> to = NumberIn(difference.after);
+        if (const auto rate = rates.find(difference.path); rate != rates.end() && from && to)
+            return std::abs(*to - *from) <= rate->second * seconds + kTolerance;
+        return moving.contains(PartOf(difference.path));
     }
-    return moving;
+};
+
+bool IsPose(std::string_view path) {
+    return PartOf(path) != path;
+}
+
+Drift FindDrift(const KeyedValues& earlier, const KeyedValues& later, double seconds) {
+    Drift drift;
+    for (const ValueDifference& difference : Differences(earlier, WithRotationsMatched(earlier, later), 0)) {
+        if (IsExcused(difference)) continue;
+        const std::optional<double> from = NumberIn(difference.before);
+        const std::optional<double> to = NumberIn(difference.after);
+        if (from && to && !IsPose(difference.path)) {
+            drift.rates[difference.path] = std::abs(*to - *from) / seconds;
+        } else {
+            drift.moving.insert(PartOf(difference.path));
+        }
+    }
+    return drift;
 }
 
 }  // namespace
@@ -156,10 +210,13 @@ bool MayReloadBefore(const Line& step) {
 
 void Reload(Player& player) {
     player.WaitUntil([] { return !IsSomethingFalling(); }, kLongestFall);
-    const auto saveTwice = [&player](KeyedValues& first, KeyedValues& second) {
-        first = SaveRun(player);
+    double between = 0;
+    const auto saveTwice = [&](KeyedValues& first, KeyedValues& second) {
+        first = SaveResolved(player);
+        const double firstSaved = player.Clock();
         player.Wait(kBetweenSaves);
-        second = SaveRun(player);
+        second = SaveResolved(player);
+        between = player.Clock() - firstSaved;
     };
     KeyedValues first;
     KeyedValues before;
@@ -168,13 +225,17 @@ void Reload(Player& player) {
         player.Wait(kTimerGrace);
         saveTwice(first, before);
     }
-    const std::set<std::string> moving = Moving(first, before);
+    const Drift drift = FindDrift(first, before, between);
+    const double saved = player.Clock();
     GoToMenu(player);
     ContinueRun(player);
+    const KeyedValues after = SaveResolved(player);
+    // A timer may have run on for as long as the whole round trip took, and no longer.
+    const double away = player.Clock() - saved;
     std::string faults;
     for (const ValueDifference& difference :
-         Differences(before, WithRotationsMatched(before, SaveRun(player)), kTolerance)) {
-        if (IsExcused(difference) || moving.contains(PartOf(difference.path))) continue;
+         Differences(before, WithRotationsMatched(before, after), kTolerance)) {
+        if (IsExcused(difference) || drift.Excuses(difference, away)) continue;
         faults += fmt::format("\n    {}: {} became {}", difference.path, Show(difference.before),
                               Show(difference.after));
     }

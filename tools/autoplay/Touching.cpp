@@ -2,6 +2,7 @@
 
 #include "autoplay/Player.h"
 #include "autoplay/Words.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widgets.h"
 
@@ -16,7 +17,7 @@ constexpr float kScrollShare = 0.3f;
 
 Widget* ActiveWidget(const std::string& path) {
     SceneObject* object = FindObject(path);
-    return object && object->IsActive() ? &Widget::Of(*object) : nullptr;
+    return object && object->IsActive() ? FindWidget(*object) : nullptr;
 }
 
 /// Swipes once towards a widget that its list hides. False when there is nothing to scroll.
@@ -37,6 +38,17 @@ bool ScrollTowards(Player& player, Widget& widget) {
 
 }  // namespace
 
+Widget* FindWidget(const SceneObject& object) {
+    if (!object.Get<Widget>() && object.IsActive() && object.GetInParents<Canvas>()) Use<Widgets>().Visible();
+    return object.Get<Widget>();
+}
+
+Widget& WidgetOn(const SceneObject& object) {
+    Widget* widget = FindWidget(object);
+    if (!widget) Fail("'{}' is no widget", object.Path());
+    return *widget;
+}
+
 Widget& ReachWidget(Player& player, const std::string& path) {
     const auto reachable = [&] {
         while (ActiveWidget(path) && ScrollTowards(player, *ActiveWidget(path))) continue;
@@ -44,8 +56,9 @@ Widget& ReachWidget(Player& player, const std::string& path) {
     };
     if (player.WaitUntil(reachable, kPatienceSeconds)) return *ActiveWidget(path);
 
-    Widget* widget = ActiveWidget(path);
-    if (!widget) Fail("there is no active object '{}'", path);
+    const SceneObject* object = FindObject(path);
+    if (!object || !object->IsActive()) Fail("there is no active object '{}'", path);
+    Widget* widget = &WidgetOn(*object);
     const Widget* hit = Use<Widgets>().At(widget->ScreenRect().Center());
     if (hit == widget) Fail("{} is not interactable", widget->Object().Path());
     Fail("a finger on {} would touch {}", widget->Object().Path(), hit ? hit->Object().Path() : "nothing");

@@ -67,6 +67,7 @@ void Play(const Run& run) {
     if (run.monkeySeconds > 0) {
         Within(player, "the monkey", [&] { RunMonkey(player, static_cast<float>(run.monkeySeconds)); });
     }
+    Within(player, "the end of the game", [&] { player.Finish(); });
     fmt::print("All {} steps passed{}{}.\n", run.script.size(),
                reloaded > 0 ? fmt::format(", with {} reloads", reloaded) : "",
                run.monkeySeconds > 0 ? ", and the monkey broke nothing" : "");

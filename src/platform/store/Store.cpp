@@ -110,6 +110,33 @@ Store::Outcome Store::Refuse(std::string_view name, std::string_view problem) {
     return Outcome::Failed;
 }
 
+Store::Reading Store::Peek(std::string_view name) {
+    Disk::Path path = PathOf(name);
+    Bytes bytes;
+    std::string problem;
+    if (replacementPending && !disk->Read(PathOf(kJournalName), bytes)) {
+        const std::optional<KeyedValues> journal = format->Decode(bytes, problem);
+        const StoredValue* entry = journal ? journal->Find(name) : nullptr;
+        if (entry && *entry == ToStored(false)) return {Outcome::Missing};
+        if (entry) {
+            const std::string* stagedName = entry->As<std::string>();
+            const Disk::Path staged =
+                stagedName ? folder / Disk::Path(*stagedName).filename() : Disk::Path(path) += kStagedSuffix;
+            if (disk->Exists(staged)) path = staged;
+        }
+    }
+    const std::error_code error = disk->Read(path, bytes);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return {Outcome::Missing};
+    }
+    if (error == NotAFile() || error == std::errc::file_too_large || error == std::errc::is_a_directory) {
+        return {Outcome::Damaged};
+    }
+    if (error) return {Outcome::Failed};
+    if (auto values = format->Decode(bytes, problem)) return {Outcome::Read, std::move(*values)};
+    return {Outcome::Damaged};
+}
+
 bool Store::Write(std::string_view name, const KeyedValues& values) {
     return Note(FinishReplacement() && WriteNow(name, values));
 }

@@ -45,6 +45,9 @@ public:
     /// Sets a file aside as damaged that was read whole but holds what no sound file can: Damaged, or Failed
     /// when it could not be moved.
     Outcome Refuse(std::string_view name, std::string_view problem);
+    /// What `Read` would give, found without changing anything and without a log line: a pending replacement
+    /// is looked through rather than finished, and a damaged file stays where it is.
+    Reading Peek(std::string_view name);
     /// True exactly when the file now holds `values`.
     bool Write(std::string_view name, const KeyedValues& values);
     /// Replaces several files in one step: all of them, or on false none.

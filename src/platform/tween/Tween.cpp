@@ -227,6 +227,13 @@ bool tween::IsRunning(const Lifetime& target) {
                                [&](const auto& tween) { return tween->target.Watches(target); });
 }
 
+bool tween::IsUnderway(const Lifetime& target) {
+    return std::ranges::any_of(Use<Tweens>().all, [&](const auto& tween) {
+        return tween->target.Watches(target) && tween->begun && !tween->overtaken &&
+               tween->loops != Tween::kEndless;
+    });
+}
+
 bool tween::IsWriting(const Lifetime& target, std::string_view channel) {
     return std::ranges::any_of(Use<Tweens>().all, [&](const auto& tween) {
         return tween->target.Watches(target) && tween->begun && !tween->overtaken &&

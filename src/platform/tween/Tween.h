@@ -80,6 +80,8 @@ void Rewind(const Lifetime& target);
 bool IsRunning(const Lifetime& target);
 /// Whether a tween on that channel of the target is past its delay.
 bool IsWriting(const Lifetime& target, std::string_view channel);
+/// Whether a tween that will end is changing the target now: past its delay and not overtaken.
+bool IsUnderway(const Lifetime& target);
 /// Kills every tween of every target.
 void KillAll();
 

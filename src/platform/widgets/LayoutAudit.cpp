@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
+#include "platform/tween/Tween.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Text.h"
@@ -15,6 +16,18 @@ namespace {
 
 /// Fainter things are on their way in or out.
 constexpr float kLeastAlpha = 0.3f;
+
+/// Whether a tween is still taking the widget, or what it lies on, to where it will rest: it is judged once
+/// there. A tween that loops for good is the widget's rest.
+bool IsSettling(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (tween::IsUnderway(*each)) return true;
+        for (const auto& component : each->Components()) {
+            if (tween::IsUnderway(*component)) return true;
+        }
+    }
+    return false;
+}
 constexpr float kSlackPixels = 2;
 
 /// The screen is taken to be a phone of this diagonal, in inches, whatever its shape.
@@ -81,7 +94,7 @@ private:
     void Inspect(std::size_t depth) {
         const SceneObject& object = widgets[depth]->Object();
         const Placement& placement = widgets[depth]->Placed();
-        if (placement.tint.a < kLeastAlpha) return;
+        if (placement.tint.a < kLeastAlpha || IsSettling(object)) return;
         ForEachEnabled<Text>(object, [&](Text& text) {
             if (text.Value().empty() || text.color.a < kLeastAlpha) return;
             if (text.Overflows(placement.rect))

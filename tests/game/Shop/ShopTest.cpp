@@ -6,6 +6,7 @@
 #include "game/Shop/MoneyManager.h"
 #include "game/Shop/Product.h"
 #include "game/Shop/ProductFreeCoins.h"
+#include "game/Shop/ProductSingle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Text.h"
 #include "support/ProfileTest.h"
@@ -19,6 +20,8 @@ terms Shop test:
   Sneakers: {en: Sneakers}
   Sneakers Level: {en: Faster}
   FreeCoins Step: {en: "Take {0}"}
+  Quick timer: {en: Quick timer}
+  Quick timer Text: {en: Gifts come twice as often}
 template Goods:
   children:
     - {name: Shop, Shop: {}}
@@ -39,6 +42,8 @@ template Goods:
           - {productDescription: FreeCoins Step, productCurrentCoins: 50}
           - {productDescription: FreeCoins Step, productCurrentCoins: 100}
       children: [{name: Coins, Text: {}}]
+    - name: Quick timer
+      ProductSingle: {productNameID: Quick timer, productDescription: Quick timer Text, productPrice: 30}
 )";
 
 /// The real disk, but every write fails while it is full.
@@ -82,6 +87,28 @@ TEST_F(ShopTest, APurchaseReachesAnotherDeviceWhole) {
     EXPECT_EQ(MoneyManager::GetMoney(), 50);
     EXPECT_EQ(Level(), 1);
     EXPECT_EQ(Files().Defaults().LoadOr("Sneakers", 0.0f), 10);
+}
+
+TEST_F(ShopTest, ABalanceOfThePriceBuysAndOneCoinShortDoesNot) {
+    OpenShop();
+    // Each level costs its own price: 100, then 200.
+    for (const auto& [added, bought, balance, level] :
+         {std::tuple{99, false, 99, 0}, {1, true, 0, 1}, {199, false, 199, 1}, {1, true, 0, 2}}) {
+        SCOPED_TRACE(testing::Message() << "with " << added << " added");
+        MoneyManager::AddMoney(added);
+        EXPECT_EQ(Sneakers().TryBuyProduct(), bought);
+        EXPECT_EQ(MoneyManager::GetMoney(), balance);
+        EXPECT_EQ(Level(), level);
+    }
+}
+
+TEST_F(ShopTest, AGoodThatIsBoughtOnceIsNotSoldAgain) {
+    OpenShop();
+    MoneyManager::AddMoney(100);
+    auto& single = Get<ProductSingle>("Quick timer");
+    for (int tries = 0; tries < 2; ++tries) single.TryBuyProduct();
+    EXPECT_EQ(MoneyManager::GetMoney(), 70);
+    EXPECT_TRUE(Files().Defaults().Has("Quick timer"));
 }
 
 TEST_F(ShopTest, APurchaseThatCannotBeStoredTakesNoCoins) {

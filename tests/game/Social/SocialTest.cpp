@@ -17,6 +17,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/store/Base64.h"
 #include "platform/widgets/Text.h"
+#include "support/FaultyDisk.h"
 #include "support/ProfileTest.h"
 
 namespace hm {
@@ -266,6 +267,37 @@ TEST_F(SocialTest, ADeviceThatHasNotSynchronisedNeitherUploadsNorRestoresLater) 
     EXPECT_EQ(Local(), std::pair(1, 0));
     EXPECT_FALSE(CloudSave::SaveToCloud());
     ReachMenu("tablet");
+    EXPECT_EQ(Local(), std::pair(10, 1));
+}
+
+TEST_F(SocialTest, ADeviceThatCouldNotStoreTheCloudsCopyNeverUploadsItsOwnOverIt) {
+    ReachMenu("phone");
+    Progress(10, 1);
+    Upload();
+
+    // The tablet's storage takes nothing while it starts, so the newer copy cannot replace its files.
+    int changesLeft = 0;
+    Restart();
+    Provide(std::make_unique<Store>(folder / "tablet",
+                                    std::make_unique<FaultyDisk>(FaultyDisk::Fault::Full, changesLeft),
+                                    std::make_unique<JsonStoreFormat>()));
+    ProvideLocalServices(folder / "cloud", false);
+    LoadScene(kData);
+    RunFor(2.5f);
+    ASSERT_EQ(Scenes::Current(), "Menu");
+    ASSERT_NE(Local(), std::pair(10, 1));
+
+    // Once storage works again, its stale run goes on, through a save, the uploads of play and a manual one.
+    changesLeft = std::numeric_limits<int>::max();
+    Progress(1, 0);
+    Scenes::LoadNow("Game");
+    RunFor(100);
+    SaveManager::Instance()->Save();
+    RunFor(3);
+    EXPECT_FALSE(CloudSave::SaveToCloud());
+    RunFor(1);
+
+    ReachMenu("laptop");
     EXPECT_EQ(Local(), std::pair(10, 1));
 }
 

@@ -93,6 +93,7 @@ TEST_F(Doors, ALoadRestoresThemAndReplaysOnlyWhatIsNotOnce) {
     EXPECT_EQ(Object("Turning").LocalEuler().y, 20);
     EXPECT_TRUE(Get<Door>("Pair").IsLocked());
     Use("Locked");
+    EXPECT_EQ(Witness::TakeJournal(), "") << "the lock's refusal came once, before the load";
     Use("Both");
     SaveAndContinue(kDoors);
     Use("Both");

@@ -3,8 +3,10 @@
 #include "game/Docs/Doc.h"
 #include "game/QuestInfoSystem/QuestInfoSystem.h"
 #include "game/Save/SaveManager.h"
+#include "game/core/Statistics.h"
 #include "game/ui/popup/CreateButtonsListener.h"
 #include "game/world/bombs/Walkie.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/interaction/Interactable.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/inventory/Inventory.h"
@@ -109,6 +111,10 @@ TEST_F(EndingTest, TheDestructionNoteStaysReadByWayOfTheMenu) {
 
 TEST_F(EndingTest, TheRadioFiresOnlyOutsideTheZoneAndTheEndingEndsInTheMenu) {
     Enter();
+    // What the run's figures are to show, over the loads on the way.
+    Get<Health>("Verger").Damage(1000);
+    Statistics::onOpenGift.Raise();
+    Statistics::onOpenGift.Raise();
     Carried().Add(FindAsset<ItemDefinition>("Magnetic Bomb"), 12);
     RunFor(3);
     PlantAll();
@@ -149,7 +155,9 @@ TEST_F(EndingTest, TheRadioFiresOnlyOutsideTheZoneAndTheEndingEndsInTheMenu) {
     EXPECT_FALSE(Object("Ending screen/Run figures").IsActive());
     RunFor(2);
     ASSERT_TRUE(Object("Ending screen/Run figures").IsActive());
-    EXPECT_THAT(Get<Text>("Ending screen/Run figures/Figures").Value(), testing::HasSubstr("00:0"));
+    EXPECT_THAT(Get<Text>("Ending screen/Run figures/Figures").Value(),
+                testing::MatchesRegex(
+                    "Time in Hollowmere: 00:0[0-9]:[0-5][0-9]\nSnowmen put to rest: 1\nGifts opened: 2"));
 
     Finger::Press(*Object("Back to the menu").Get<Button>());
     for (int step = 0; step < 100 && Scenes::Current() != "Menu"; ++step) RunFor(0.1f);

@@ -316,6 +316,33 @@ TEST(Store, TwoProcessesChangingOneFileInTurnsLoseNoChangeAndTearNothing) {
                 testing::SizeIs(2));  // the file and the lock
 }
 
+TEST(Store, APeekSeesThroughAPendingReplacementAndChangesNothing) {
+    const TemporaryFolder folder;
+    const auto encoded = [](const KeyedValues& values) { return AsText(JsonStoreFormat().Encode(values)); };
+    // A replacement of "a" and a deletion of "b" that a process committed and did not finish.
+    for (const char* name : {"a", "b"}) folder.Write(name, encoded(Holding(1)));
+    folder.Write("a.staged", encoded(Holding(2)));
+    KeyedValues journal;
+    journal.Save("a", true);
+    journal.Save("b", false);
+    folder.Write("Replacement.journal", encoded(journal));
+    folder.Write("c", "damaged");
+
+    const auto store = OpenStore(folder.Path());
+    EXPECT_EQ(store->Peek("a").values.LoadOr("Money", 0), 2);
+    EXPECT_EQ(store->Peek("b").outcome, Store::Outcome::Missing);
+    EXPECT_EQ(store->Peek("c").outcome, Store::Outcome::Damaged);
+    EXPECT_EQ(store->Peek("d").outcome, Store::Outcome::Missing);
+    for (const char* name : {"a", "a.staged", "b", "Replacement.journal", "c"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+    EXPECT_EQ(folder.Read("a"), encoded(Holding(1)));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "c.damaged"));
+
+    // What the peek saw is what a read then finds.
+    EXPECT_EQ(MoneyIn(*store, "a"), 2);
+    EXPECT_FALSE(store->FileExists("b"));
+}
+
 /// Runs a change of one file and a replacement of three with each I/O step sabotaged in turn.
 class StoreUnderFaults : public testing::TestWithParam<FaultyDisk::Fault> {
 protected:

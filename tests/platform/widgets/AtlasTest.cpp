@@ -61,5 +61,39 @@ TEST(AtlasTest, FillsThePagesItHasBeforeItOpensAnother) {
         EXPECT_EQ(Sampled(region, {0.5f, 0.5f}), kRed);
 }
 
+TEST(AtlasTest, EachPictureKeepsItsOwnPixelsAndAClearGapAroundThem) {
+    Atlas atlas;
+    struct Placed {
+        Atlas::Region region;
+        Pixel colour;
+    };
+    std::vector<Placed> placed;
+    // Enough pictures of enough shapes to fill a page and a half, on shelves of several heights.
+    for (int i = 0; i < 900; ++i) {
+        const Pixel colour{std::uint8_t(i % 256), std::uint8_t(i / 256), 128, 255};
+        const int width = 4 + (i * 13) % 70;
+        const int height = 4 + (i * 29) % 90;
+        placed.push_back({atlas.Add(Picture(width, height, colour)), colour});
+    }
+    ASSERT_GT(atlas.PageCount(), 1);
+    for (const auto& [region, colour] : placed) {
+        const Picture& page = *region.page;
+        const glm::ivec2 corner = glm::round(region.uv.min * Vec2(page.Width(), page.Height()));
+        const glm::ivec2 size(region.size);
+        int strays = 0;
+        for (int y = corner.y - Atlas::kGap; y < corner.y + size.y + Atlas::kGap; ++y) {
+            for (int x = corner.x - Atlas::kGap; x < corner.x + size.x + Atlas::kGap; ++x) {
+                if (x < 0 || y < 0 || x >= page.Width() || y >= page.Height()) continue;
+                const bool inside =
+                    x >= corner.x && y >= corner.y && x < corner.x + size.x && y < corner.y + size.y;
+                const Pixel found = page.At(x, y);
+                strays += inside ? found != colour : found.a != 0;
+            }
+        }
+        EXPECT_EQ(strays, 0) << "the picture of colour " << int(colour.r) << " " << int(colour.g) << " at "
+                             << corner.x << " " << corner.y;
+    }
+}
+
 }  // namespace
 }  // namespace hm

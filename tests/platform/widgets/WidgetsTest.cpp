@@ -367,6 +367,23 @@ TEST_F(WidgetsTest, TheAuditFindsFaultsButNotUnderAPanel) {
                                            HasSubstr("Lower overlaps Screen/Upper")));
 }
 
+TEST_F(WidgetsTest, TheAuditJudgesAWidgetOnceATweenHasBroughtItToRest) {
+    Show(R"({name: Still, Widget: {size: [400, 100]}, Text: {text: Still}},
+            {name: Sliding, Widget: {at: [0, -400], size: [400, 100]}, Text: {text: Sliding}},
+            {name: Pulsing, Widget: {at: [600, 0], size: [400, 100]}, Text: {text: Pulsing}},
+            {name: Beside, Widget: {at: [600, 50], size: [400, 100]}, Text: {text: Beside}})");
+    tween::AnchoredMoveY(*Object("Sliding").Get<Widget>(), 0, 1);
+    tween::AnchoredMoveY(*Object("Pulsing").Get<Widget>(), 10, 1)
+        .Loops(Tween::kEndless, LoopMode::BackAndForth);
+    RunFor(0.9f);
+    // Nearly there it already covers the other text, but it is on its way; the endless one is at its rest.
+    ASSERT_GT(Object("Sliding").Get<Widget>()->AnchoredPosition().y, -10);
+    EXPECT_THAT(AuditLayout(), ElementsAre(HasSubstr("Pulsing overlaps Screen/Beside")));
+    RunFor(0.3f);
+    EXPECT_THAT(AuditLayout(), ElementsAre(HasSubstr("Still overlaps Screen/Sliding"),
+                                           HasSubstr("Pulsing overlaps Screen/Beside")));
+}
+
 TEST_F(WidgetsTest, TheTouchAuditWantsFingertipTargetsClearOfCornersAndOthersTexts) {
     // On a 6-inch phone of 1280 by 720 pixels, 48 dp are 110 canvas units.
     Show(R"({name: Small, Widget: {at: [-600, 0], size: 100}, Button: {}},

@@ -59,7 +59,9 @@ const Verb kUntil("until", [](Player& player, Words& words) {
         Words again = condition;
         return (verdict = Judge(player, again)).holds;
     };
-    if (!player.WaitUntil(holds, seconds)) Fail("after {} s: {}", seconds, verdict.found);
+    const double start = player.Clock();
+    if (!player.WatchUntil(holds, seconds))
+        Fail("within {} s: {} after {:.2f} s", seconds, verdict.found, player.Clock() - start);
 });
 
 const Verb kRemember("remember", [](Player& player, Words& words) {

@@ -247,7 +247,8 @@ bool CanFight() {
     const SceneObject* body = camera ? camera->Character() : nullptr;
     SceneObject* slot = FindObject(kFirearms[0].slot);
     return body && body->Get<CharacterLocomotion>() && CurrentBody().IsControllable() &&
-           Use<Input>().MouseCaptured() && slot && Use<Widgets>().IsVisible(Widget::Of(*slot));
+           Use<Input>().MouseCaptured() && slot && FindWidget(*slot) &&
+           Use<Widgets>().IsVisible(*FindWidget(*slot));
 }
 
 /// Whether the body is in the middle of a use, as of a button: the hand takes no firearm until it ends, and
@@ -427,7 +428,7 @@ bool TakeKit(Player& player, const FirstAidKit& kit) {
     const auto isOpen = [&] { return Read(player, {"visible", "Inventory screen"}) == "true"; };
     const auto shows = [] {
         SceneObject* action = FindObject("First action");
-        return action && action->IsActive() && Use<Widgets>().IsReachable(Widget::Of(*action));
+        return action && FindWidget(*action) && Use<Widgets>().IsReachable(*FindWidget(*action));
     };
     try {
         for (int press = 0; press < kPresses && !isOpen(); ++press) {

@@ -1,4 +1,5 @@
 #include "autoplay/Player.h"
+#include "autoplay/Touching.h"
 #include "autoplay/Vocabulary.h"
 #include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/inventory/screens/views/ItemView.h"
@@ -32,7 +33,8 @@ Vec2 ReachCell(Player& player, Words& words) {
         for (const ItemView* view : FindAll<ItemView>()) {
             SceneObject& object = view->Object();
             if (view->Stack().item != item || !object.Get<PointerArea>()) continue;
-            cell = &Widget::Of(object);
+            cell = FindWidget(object);
+            if (!cell) continue;
             if ((!within || object.IsWithin(*within)) && Use<Widgets>().IsReachable(*cell)) return true;
         }
         return false;
@@ -49,7 +51,7 @@ const Verb kDragItem("drag-item", [](Player& player, Words& words) {
     words.Take("to");
     const std::vector<ItemView*> cells = words.Object().GetAllInChildren<ItemView>();
     if (cells.empty()) Fail("there is no cell to drag to");
-    player.Drag(from, Widget::Of(cells.back()->Object()).ScreenRect().Center(), kDragSeconds);
+    player.Drag(from, WidgetOn(cells.back()->Object()).ScreenRect().Center(), kDragSeconds);
 });
 
 const Probe kCarried("carried", [](Player&, Words& words) {

@@ -31,7 +31,7 @@ const Probe kSaving("saving", [](Player&, Words&) {
 const Probe kAchievement("achievement", [](Player&, Words& words) {
     const std::string& id = words.Text();
     if (!FindAsset<AchievementDescription>(id)) Fail("there is no achievement '{}'", id);
-    return AsText(Provided<Store>()->File(LocalGameServices::kFileName).LoadOr(id, 0.0));
+    return AsText(Provided<Store>()->Peek(LocalGameServices::kFileName).values.LoadOr(id, 0.0));
 });
 
 const Probe kReported("reported", [](Player& player, Words& words) {

@@ -52,14 +52,14 @@ const Verb kSlide("slide", [](Player& player, Words& words) {
 const Verb kDrag("drag", [](Player& player, Words& words) {
     const Vec2 from = ReachWidget(player, words.Text()).ScreenRect().Center();
     words.Take("to");
-    player.Drag(from, Widget::Of(words.Object()).ScreenRect().Center(), kDragSeconds);
+    player.Drag(from, WidgetOn(words.Object()).ScreenRect().Center(), kDragSeconds);
 });
 
 const Probe kVisible("visible", [](Player&, Words& words) {
-    return AsText(Use<Widgets>().IsVisible(Widget::Of(words.Object())));
+    return AsText(Use<Widgets>().IsVisible(WidgetOn(words.Object())));
 });
 const Probe kReachable("reachable", [](Player&, Words& words) {
-    return AsText(Use<Widgets>().IsReachable(Widget::Of(words.Object())));
+    return AsText(Use<Widgets>().IsReachable(WidgetOn(words.Object())));
 });
 const Probe kText("text", [](Player&, Words& words) { return PartOf<Text>(words.Object(), "text").Value(); });
 const Probe kFill("fill", [](Player&, Words& words) {

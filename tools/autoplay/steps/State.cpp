@@ -11,9 +11,9 @@
 namespace hm::autoplay {
 namespace {
 
-/// Reads storage itself, not what the game holds in memory.
+/// Reads storage itself, not what the game holds in memory, and leaves it as it is.
 std::string StoredText(std::string_view file, const std::string& key) {
-    const KeyedValues values = Provided<Store>()->Read(file).values;
+    const KeyedValues values = Provided<Store>()->Peek(file).values;
     if (bool flag = false; values.Load(key, flag)) return AsText(flag);
     if (int whole = 0; values.Load(key, whole)) return AsText(whole);
     if (float real = 0; values.Load(key, real)) return AsText(real);

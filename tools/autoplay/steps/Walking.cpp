@@ -13,6 +13,9 @@ constexpr float kNearObject = 1.2f;
 /// Distances on the map from which `use` tries, one after the other, to get the object's prompt.
 constexpr float kUsingDistances[] = {1.6f, 1.0f, 0.6f};
 constexpr float kPromptPatience = 3;
+/// Seconds after the action key is let go by which any use has ended, or has carried the body off, as a
+/// ladder does.
+constexpr float kLongestUse = 10;
 constexpr float kSettling = 0.3f;
 
 /// The ability that now offers the player the use of `object` or of a part of it; or null.
@@ -102,8 +105,10 @@ const Verb kUse("use", [](Player& player, Words& words) {
 
         const Ref<Ability> ability = OfferFor(*object);
         if (PressToUse(player, ability, offered, holdSeconds)) {
-            player.WaitUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
-                             kPromptPatience);
+            if (!player.WatchUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
+                                   kLongestUse))
+                Fail("the use of '{}' did not end within {} s of the key's release", object->Name(),
+                     kLongestUse);
             return;
         }
         if (press == kPresses)
