@@ -21,6 +21,24 @@ protected:
     }
 };
 
+TEST(WorldSize, LargerScreensDrawTheWorldWithFewerPixelsInTheirOwnShape) {
+    const Quality::Settings quality{.worldPixels = 1280 * 720};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}, {64, 64}}) {
+        EXPECT_EQ(WorldSize(width, height, quality), std::pair(width, height));
+    }
+    int lastPixels = quality.worldPixels;
+    for (const auto& [width, height] : {std::pair{1600, 720}, {1920, 1080}, {2400, 1080}, {3200, 1440}}) {
+        const auto [worldWidth, worldHeight] = WorldSize(width, height, quality);
+        EXPECT_NEAR(float(worldWidth) / float(worldHeight), float(width) / float(height), 0.01f) << width;
+        // The stretch costs a share of the screen's pixels, so the world gives up the more the larger it is;
+        // it never falls to nothing.
+        const int pixels = worldWidth * worldHeight;
+        EXPECT_LT(pixels, lastPixels) << width;
+        EXPECT_GT(pixels, quality.worldPixels / 5) << width;
+        lastPixels = pixels;
+    }
+}
+
 TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
     LoadScene(R"(
         scene Test:
