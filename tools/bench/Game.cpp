@@ -100,14 +100,29 @@ double WalkingAllocations(Engine& engine) {
 
 /// The main thread's median milliseconds of a whole drawn frame while a hundred snowmen hunt the player in
 /// the square, in front of it.
-double CrowdMainMilliseconds(Engine& engine, GlesDevice& device) {
+double CrowdMainMilliseconds(Engine& engine, GlesDevice& device, bool views) {
     PlaceBody(0, 2, 0);
     Body().Get<Health>()->SetInvincible(true);
     std::vector<SceneObject*> hunters = SpawnHunters(kCrowd, 6, 16, 100);
     RunFor(engine, 0.3f);
-    std::vector<double> frames;
-    for (int frame = 0; frame < 120; ++frame)
-        frames.push_back(Measured([&] { DrawnFrame(engine, device); }).thread * 1000);
+    std::vector<double> frames, simulation, drawCalls, triangles;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Cost simulated = Measured([&] { engine.RunFrame(kFrame); });
+        const Cost drawn = Measured([&] {
+            Use<Widgets>().Draw();
+            Use<Renderer>().Draw(device);
+            device.Finish();
+        });
+        frames.push_back((simulated.thread + drawn.thread) * 1000);
+        simulation.push_back(simulated.thread * 1000);
+        drawCalls.push_back(Use<Renderer>().LastCost().drawCalls);
+        triangles.push_back(Use<Renderer>().LastCost().triangles);
+    }
+    if (views) {
+        fmt::print(stderr,
+                   "crowd: simulation {:.2f} ms of the main thread's {:.2f}, draw_calls {}, triangles {}\n",
+                   Median(simulation), Median(frames), Median(drawCalls), Median(triangles));
+    }
     DestroyAll(hunters);
     Body().Get<Health>()->SetInvincible(false);
     engine.RunFrame(kFrame);
@@ -269,7 +284,7 @@ void MeasureGame(bool views, int playSeconds) {
     EnterNewGame(engine);
     Report("sim_speed", SimulationSpeed(engine));
     Report("frame_allocations", WalkingAllocations(engine));
-    Report("crowd_main_ms", CrowdMainMilliseconds(engine, device));
+    Report("crowd_main_ms", CrowdMainMilliseconds(engine, device, views));
     EnterNewGame(engine);
     MeasureHitches(engine, device, float(playSeconds));
 }

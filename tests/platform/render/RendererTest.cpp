@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/geometry/Model.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshCombiner.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelIcon.h"
@@ -49,6 +50,29 @@ TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
         Object("Thing").SetPosition({0, 0, z});
         EXPECT_EQ(OpaqueTriangles(), triangles) << z;
     }
+}
+
+TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Lamp, position: [0, 0, 10], Light: {color: "#ffffff", range: 8}}
+          - {name: Near, position: [0, 0, 12], MeshRenderer: {model: {box: 1}}}
+          - {name: Rim, position: [0, 0, 18.3], MeshRenderer: {model: {box: 1}}}
+          - {name: Beyond, position: [0, 0, 19], MeshRenderer: {model: {box: 1}}}
+    )");
+    const auto lamps = [&](std::string_view name) {
+        for (const Draw* draw : Plan().opaque) {
+            if (draw->toWorld == Object(name).WorldMatrix()) return draw->lightCount;
+        }
+        return -1;
+    };
+    // The rim's nearest face is within the lamp's range, where its light has all but faded.
+    EXPECT_EQ(lamps("Near"), 1);
+    EXPECT_EQ(lamps("Rim"), 0);
+    EXPECT_EQ(lamps("Beyond"), 0);
+    Get<Light>("Lamp").intensity = 100;
+    EXPECT_EQ(lamps("Rim"), 1);
 }
 
 TEST_F(RendererTest, CombiningMergesSceneryAndSparesWhatHasALifeOfItsOwn) {
