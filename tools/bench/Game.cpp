@@ -154,14 +154,21 @@ void StepUpTo(const SceneObject& object) {
 /// and across the square, a fight with eight snowmen, a save, a pickup, a door, and a walk on. `seconds`
 /// shortens the walks for a quick look. Prints the figures of the drawn frames, in the process's time and on
 /// the wall clock.
-void MeasureHitches(Engine& engine, GlesDevice& device, float seconds) {
+void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool views) {
     Input& input = Use<Input>();
     std::vector<double> cpu, wall;
+    struct Frame {
+        double cpu, wall;
+        const char* during;
+    };
+    std::vector<Frame> frames;
+    const char* during = "walk";
     const auto play = [&](float length) {
         for (int frame = int(std::lround(length / kFrame)); frame > 0; --frame) {
             const Cost cost = Measured([&] { DrawnFrame(engine, device); });
             cpu.push_back(cost.process);
             wall.push_back(cost.wall);
+            frames.push_back({cost.process, cost.wall, during});
         }
     };
     const auto press = [&](Key key) {
@@ -176,6 +183,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds) {
     play(walk);
     input.FeedKey(*KeyNamed("W"), false);
 
+    during = "fight";
     Body().Get<Health>()->SetInvincible(true);
     std::vector<SceneObject*> fighters = SpawnHunters(8, 8, 14, 60);
     press(*KeyNamed("1"));
@@ -189,6 +197,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds) {
     DestroyAll(fighters);
     Body().Get<Health>()->SetInvincible(false);
 
+    during = "save";
     SaveManager::Instance()->Save();
     play(5);
 
@@ -196,6 +205,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds) {
     if (ItemPickup* pickup = Nearest<ItemPickup>(body.Position(), [&](const ItemPickup& candidate) {
             return candidate.Object().IsActive() && candidate.CanBeTakenBy(body);
         })) {
+        during = "pickup";
         StepUpTo(pickup->Object());
         play(0.5f);
         pickup->GiveTo(Body());
@@ -204,16 +214,25 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds) {
     if (Door* door = Nearest<Door>(body.Position(), [](const Door& candidate) {
             return candidate.Object().IsActive() && !candidate.IsLocked() && !candidate.DoorIsOpen();
         })) {
+        during = "door";
         StepUpTo(door->Object());
         play(0.5f);
         door->Interact(Body());
     }
     play(5);
 
+    during = "walk on";
     input.FeedKey(*KeyNamed("W"), true);
     play(std::max(seconds - walk - 39.f, 1.f));
     input.FeedKey(*KeyNamed("W"), false);
 
+    if (views) {
+        std::ranges::sort(frames, std::greater{}, &Frame::cpu);
+        fmt::print(stderr, "slowest drawn frames, in the process's CPU ms and wall ms:");
+        for (const Frame& frame : std::span(frames).first(std::min<std::size_t>(frames.size(), 10)))
+            fmt::print(stderr, " {:.1f}/{:.1f} ({})", frame.cpu * 1000, frame.wall * 1000, frame.during);
+        fmt::print(stderr, "\n");
+    }
     std::ranges::sort(cpu);
     std::ranges::sort(wall);
     const auto at = [](const std::vector<double>& frames, int perThousand) {
@@ -286,7 +305,7 @@ void MeasureGame(bool views, int playSeconds) {
     Report("frame_allocations", WalkingAllocations(engine));
     Report("crowd_main_ms", CrowdMainMilliseconds(engine, device, views));
     EnterNewGame(engine);
-    MeasureHitches(engine, device, float(playSeconds));
+    MeasureHitches(engine, device, float(playSeconds), views);
 }
 
 }  // namespace hm::bench
