@@ -145,6 +145,25 @@ TEST_F(RendererTest, ParticlesFollowTheSimulationSpeedAndOutliveAStop) {
     EXPECT_EQ(fire.LivingCount(), 0);
 }
 
+TEST_F(RendererTest, ParticlesFadeAwayAsTheyComeWithinTheirOwnSizeOfTheEye) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Puffs, ParticleSystem: {burst: 4, box: 0, size: 2, lifetime: 10}}
+    )");
+    const auto cards = [&](float z) {
+        Object("Eye").SetPosition({0, 0, -z});
+        int triangles = 0;
+        for (const auto* list : {&Plan().opaque, &Plan().blended}) {
+            for (const Draw* draw : *list) triangles += int(draw->indexCount) / 3;
+        }
+        return triangles / 2;
+    };
+    RunFor(0.1f);
+    for (const auto& [z, shown] : {std::pair{10.0f, 4}, {2.5f, 4}, {0.9f, 0}, {0.3f, 0}})
+        EXPECT_EQ(cards(z), shown) << z;
+}
+
 TEST_F(RendererTest, AnIconShowsTheModelUprightAndFitted) {
     AddData(R"(
         model Buoy:
