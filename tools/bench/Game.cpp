@@ -150,25 +150,34 @@ void StepUpTo(const SceneObject& object) {
     PlaceBody(stand.x, stand.z, degrees(std::atan2(-away.x, -away.z)));
 }
 
-/// Two minutes of real play, every frame drawn and timed as the loop runs it: a walk down the main street
-/// and across the square, a fight with eight snowmen, a save, a pickup, a door, and a walk on. `seconds`
-/// shortens the walks for a quick look. Prints the figures of the drawn frames, in the process's time and on
-/// the wall clock.
+/// Two minutes of real play, every frame drawn and timed as the loop runs it: a walk from the camp up the
+/// main street, a fight with eight snowmen, a save, a pickup, a door, and a walk on. `seconds` shortens the
+/// walks for a quick look. Prints the figures of the drawn frames, in the process's time and on the wall
+/// clock.
 void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool views) {
     Input& input = Use<Input>();
     std::vector<double> cpu, wall;
     struct Frame {
         double cpu, wall;
         const char* during;
+        int drawCalls, triangles;
     };
     std::vector<Frame> frames;
     const char* during = "walk";
+    int shotsLeft = 4;
     const auto play = [&](float length) {
         for (int frame = int(std::lround(length / kFrame)); frame > 0; --frame) {
             const Cost cost = Measured([&] { DrawnFrame(engine, device); });
             cpu.push_back(cost.process);
             wall.push_back(cost.wall);
-            frames.push_back({cost.process, cost.wall, during});
+            frames.push_back({cost.process, cost.wall, during, Use<Renderer>().LastCost().drawCalls,
+                              Use<Renderer>().LastCost().triangles});
+            if (const char* shots = std::getenv("HOLLOWMERE_BENCH_SHOTS");
+                shots && cpu.size() > 120 && shotsLeft > 0 &&
+                cost.process > 2.5 * Median(std::vector(cpu.end() - 120, cpu.end()))) {
+                --shotsLeft;
+                SavePng(device.ReadPixels(kWidth, kHeight), fmt::format("{}/slow-{}.png", shots, cpu.size()));
+            }
         }
     };
     const auto press = [&](Key key) {
@@ -178,12 +187,15 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
     };
     const float walk = seconds / 4;
 
-    PlaceBody(0, -62, 0);
+    // From the camp up the main street, so that the fight takes place in the open, not against a wall.
+    PlaceBody(0, -84, 0);
     input.FeedKey(*KeyNamed("W"), true);
     play(walk);
     input.FeedKey(*KeyNamed("W"), false);
 
     during = "fight";
+    if (views)
+        fmt::print(stderr, "the fight is at {:.0f}, {:.0f}\n", Body().Position().x, Body().Position().z);
     Body().Get<Health>()->SetInvincible(true);
     std::vector<SceneObject*> fighters = SpawnHunters(8, 8, 14, 60);
     press(*KeyNamed("1"));
@@ -230,7 +242,8 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
         std::ranges::sort(frames, std::greater{}, &Frame::cpu);
         fmt::print(stderr, "slowest drawn frames, in the process's CPU ms and wall ms:");
         for (const Frame& frame : std::span(frames).first(std::min<std::size_t>(frames.size(), 10)))
-            fmt::print(stderr, " {:.1f}/{:.1f} ({})", frame.cpu * 1000, frame.wall * 1000, frame.during);
+            fmt::print(stderr, " {:.1f}/{:.1f} ({}, {} draws, {} triangles)", frame.cpu * 1000,
+                       frame.wall * 1000, frame.during, frame.drawCalls, frame.triangles);
         fmt::print(stderr, "\n");
     }
     std::ranges::sort(cpu);
