@@ -19,7 +19,7 @@ void MeasureFrames();
 void MeasurePhysics();
 void MeasureStore();
 /// The shipped town: speed, drawing, allocations, hitches, loading and memory. `views` also prints each
-/// view's drawing figures on the error stream.
-void MeasureGame(bool views);
+/// view's drawing figures on the error stream; the hitches are measured over `playSeconds` of play.
+void MeasureGame(bool views, int playSeconds);
 
 }  // namespace hm::bench

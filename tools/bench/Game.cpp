@@ -4,50 +4,35 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 #include "app/Application.h"
 #include "app/Display.h"
+#include "backends/sdl/SdlSvgRasteriser.h"
 #include "bench/Allocations.h"
 #include "bench/Figures.h"
+#include "bench/Town.h"
 #include "game/Save/SaveManager.h"
-#include "game/core/GlobalCache.h"
 #include "game/core/menu/StartGame.h"
-#include "platform/character/locomotion/CharacterLocomotion.h"
-#include "platform/core/Time.h"
+#include "game/world/doors/Door.h"
+#include "platform/character/health/Health.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
+#include "platform/inventory/ItemPickup.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
-#include "platform/render/SpriteBatch.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/store/Store.h"
 #include "platform/widgets/Widgets.h"
 
 namespace hm::bench {
+
+void MeasureDrawing(Engine& engine, Display& display, bool views);
+
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kTimedDraws = 21;
 constexpr int kTrips = 10;
-
-/// Where the busiest places are seen from: x, z and the yaw, in metres and degrees.
-struct View {
-    const char* name;
-    float x, z, yaw;
-};
-constexpr View kViews[] = {
-    {"camp", 0, -84, 0},       {"main-street", 0, -62, 0}, {"square", 0, 2, 0},
-    {"church-nave", 0, 42, 0}, {"cemetery", -54, 45, 0},   {"laboratory-gate", 56, 32, 0},
-};
-
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
+constexpr int kCrowd = 100;
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
@@ -64,16 +49,6 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024;
 }
 
-void RunFor(Engine& engine, float seconds) {
-    for (int frame = int(std::lround(seconds / kFrame)); frame > 0; --frame) engine.RunFrame(kFrame);
-}
-
-/// Runs frames until no save pass and no hold is left, as the prescribed waits end.
-void Settle(Engine& engine) {
-    for (int frame = 0; frame < 2000 && (SaveManager::Instance()->IsBusy() || Time::IsHeld()); ++frame)
-        engine.RunFrame(kFrame);
-}
-
 /// Lets a freshly loaded game scene start as a new run.
 void BeginRun(Engine& engine) {
     RunFor(engine, 0.6f);
@@ -88,28 +63,28 @@ void EnterNewGame(Engine& engine) {
     BeginRun(engine);
 }
 
-SceneObject& Body() {
-    SceneObject* body = GlobalCache::Instance() ? GlobalCache::Instance()->CurrentCharacter() : nullptr;
-    if (!body) throw std::runtime_error("The game scene has no player.");
-    return *body;
-}
-
-void PlaceBody(const View& view) {
-    auto* locomotion = Body().Get<CharacterLocomotion>();
-    locomotion->SetPositionAndRotation({view.x, 0.2f, view.z}, FromEuler({0, view.yaw, 0}));
+/// One whole frame as the game's loop runs it on a 1280x720 screen: the simulation, then the drawing, until
+/// the driver has finished it.
+void DrawnFrame(Engine& engine, GlesDevice& device) {
+    Use<Screen>().width = kWidth;
+    Use<Screen>().height = kHeight;
+    engine.RunFrame(kFrame);
+    Use<Widgets>().Draw();
+    Use<Renderer>().Draw(device);
+    device.Finish();
 }
 
 /// Game seconds that one second of this thread's time runs, with every creature awake.
 double SimulationSpeed(Engine& engine) {
     constexpr float kSeconds = 20;
-    const double start = CpuSeconds();
+    const double start = ThreadSeconds();
     RunFor(engine, kSeconds);
-    return kSeconds / (CpuSeconds() - start);
+    return kSeconds / (ThreadSeconds() - start);
 }
 
 /// The heap allocations of the median frame while the player walks down the main street.
 double WalkingAllocations(Engine& engine) {
-    PlaceBody(kViews[1]);
+    PlaceBody(0, -62, 0);
     Input& input = Use<Input>();
     input.FeedKey(*KeyNamed("W"), true);
     RunFor(engine, 1);
@@ -123,109 +98,172 @@ double WalkingAllocations(Engine& engine) {
     return Median(counts);
 }
 
-/// The slowest of a thousand frames against the median, in this thread's time, over two minutes of play that
-/// walk, fight the nearest snowman and save.
-double HitchRatio(Engine& engine) {
+/// The main thread's median milliseconds of a whole drawn frame while a hundred snowmen hunt the player in
+/// the square, in front of it.
+double CrowdMainMilliseconds(Engine& engine, GlesDevice& device, bool views) {
+    PlaceBody(0, 2, 0);
+    Body().Get<Health>()->SetInvincible(true);
+    std::vector<SceneObject*> hunters = SpawnHunters(kCrowd, 6, 16, 100);
+    RunFor(engine, 0.3f);
+    std::vector<double> frames, simulation, drawCalls, triangles;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Cost simulated = Measured([&] { engine.RunFrame(kFrame); });
+        const Cost drawn = Measured([&] {
+            Use<Widgets>().Draw();
+            Use<Renderer>().Draw(device);
+            device.Finish();
+        });
+        frames.push_back((simulated.thread + drawn.thread) * 1000);
+        simulation.push_back(simulated.thread * 1000);
+        drawCalls.push_back(Use<Renderer>().LastCost().drawCalls);
+        triangles.push_back(Use<Renderer>().LastCost().triangles);
+    }
+    if (views) {
+        fmt::print(stderr,
+                   "crowd: simulation {:.2f} ms of the main thread's {:.2f}, draw_calls {}, triangles {}\n",
+                   Median(simulation), Median(frames), Median(drawCalls), Median(triangles));
+    }
+    DestroyAll(hunters);
+    Body().Get<Health>()->SetInvincible(false);
+    engine.RunFrame(kFrame);
+    return Median(std::move(frames));
+}
+
+template <class T>
+T* Nearest(Vec3 to, const std::function<bool(const T&)>& fits) {
+    T* best = nullptr;
+    for (T* candidate : FindAll<T>()) {
+        if (!fits(*candidate)) continue;
+        if (!best || distance(candidate->Object().Position(), to) < distance(best->Object().Position(), to))
+            best = candidate;
+    }
+    return best;
+}
+
+/// Stands the player a step short of `object`, looking at it.
+void StepUpTo(const SceneObject& object) {
+    const Vec3 at = object.Position();
+    const Vec3 from = Body().Position();
+    Vec3 away = Vec3(from.x - at.x, 0, from.z - at.z);
+    away = length(away) > 0.01f ? normalize(away) : Vec3(0, 0, -1);
+    const Vec3 stand = at + away * 1.2f;
+    PlaceBody(stand.x, stand.z, degrees(std::atan2(-away.x, -away.z)));
+}
+
+/// Two minutes of real play, every frame drawn and timed as the loop runs it: a walk from the camp up the
+/// main street, a fight with eight snowmen, a save, a pickup, a door, and a walk on. `seconds` shortens the
+/// walks for a quick look. Prints the figures of the drawn frames, in the process's time and on the wall
+/// clock.
+void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool views) {
     Input& input = Use<Input>();
-    std::vector<double> frames;
-    const auto play = [&](float seconds) {
-        for (int frame = int(std::lround(seconds / kFrame)); frame > 0; --frame) {
-            const double start = CpuSeconds();
-            engine.RunFrame(kFrame);
-            frames.push_back(CpuSeconds() - start);
+    std::vector<double> cpu, wall;
+    struct Frame {
+        double cpu, wall;
+        const char* during;
+        int drawCalls, triangles;
+    };
+    std::vector<Frame> frames;
+    const char* during = "walk";
+    int shotsLeft = 4;
+    const auto play = [&](float length) {
+        for (int frame = int(std::lround(length / kFrame)); frame > 0; --frame) {
+            const Cost cost = Measured([&] { DrawnFrame(engine, device); });
+            cpu.push_back(cost.process);
+            wall.push_back(cost.wall);
+            frames.push_back({cost.process, cost.wall, during, Use<Renderer>().LastCost().drawCalls,
+                              Use<Renderer>().LastCost().triangles});
+            if (const char* shots = std::getenv("HOLLOWMERE_BENCH_SHOTS");
+                shots && cpu.size() > 120 && shotsLeft > 0 &&
+                cost.process > 2.5 * Median(std::vector(cpu.end() - 120, cpu.end()))) {
+                --shotsLeft;
+                SavePng(device.ReadPixels(kWidth, kHeight), fmt::format("{}/slow-{}.png", shots, cpu.size()));
+            }
         }
     };
-    PlaceBody(kViews[3]);
+    const auto press = [&](Key key) {
+        input.FeedKey(key, true);
+        play(0.1f);
+        input.FeedKey(key, false);
+    };
+    const float walk = seconds / 4;
+
+    // From the camp up the main street, so that the fight takes place in the open, not against a wall.
+    PlaceBody(0, -84, 0);
     input.FeedKey(*KeyNamed("W"), true);
-    play(30);
+    play(walk);
     input.FeedKey(*KeyNamed("W"), false);
-    input.FeedKey(*KeyNamed("1"), true);
-    play(0.1f);
-    input.FeedKey(*KeyNamed("1"), false);
+
+    during = "fight";
+    if (views)
+        fmt::print(stderr, "the fight is at {:.0f}, {:.0f}\n", Body().Position().x, Body().Position().z);
+    Body().Get<Health>()->SetInvincible(true);
+    std::vector<SceneObject*> fighters = SpawnHunters(8, 8, 14, 60);
+    press(*KeyNamed("1"));
     play(1);
     for (int shot = 0; shot < 20; ++shot) {
         input.FeedKey(Key::MouseLeft, true);
         play(0.5f);
         input.FeedKey(Key::MouseLeft, false);
-        play(1);
+        play(0.5f);
     }
+    DestroyAll(fighters);
+    Body().Get<Health>()->SetInvincible(false);
+
+    during = "save";
     SaveManager::Instance()->Save();
-    play(60);
-    std::ranges::sort(frames);
-    return frames[frames.size() * 999 / 1000] / Median(frames);
-}
+    play(5);
 
-/// One full-screen textured quad, the unit of `draw_ratio`.
-class Quad {
-public:
-    Quad() : picture(256, 256, Pixel::From(Color{0.3f, 0.4f, 0.5f})) {
-        batch.AddRect(&picture, {{0, 0}, {kWidth, kHeight}}, kWhite);
-        plan.width = kWidth;
-        plan.height = kHeight;
-        plan.overlay = &batch;
+    const SceneObject& body = Body();
+    if (ItemPickup* pickup = Nearest<ItemPickup>(body.Position(), [&](const ItemPickup& candidate) {
+            return candidate.Object().IsActive() && candidate.CanBeTakenBy(body);
+        })) {
+        during = "pickup";
+        StepUpTo(pickup->Object());
+        play(0.5f);
+        pickup->GiveTo(Body());
     }
-
-    /// The seconds that drawing it takes.
-    double Seconds(GlesDevice& device) const {
-        return Timed([&] {
-            device.Show(plan);
-            device.Finish();
-        });
+    play(5);
+    if (Door* door = Nearest<Door>(body.Position(), [](const Door& candidate) {
+            return candidate.Object().IsActive() && !candidate.IsLocked() && !candidate.DoorIsOpen();
+        })) {
+        during = "door";
+        StepUpTo(door->Object());
+        play(0.5f);
+        door->Interact(Body());
     }
+    play(5);
 
-private:
-    Picture picture;
-    SpriteBatch batch;
-    FramePlan plan;
-};
+    during = "walk on";
+    input.FeedKey(*KeyNamed("W"), true);
+    play(std::max(seconds - walk - 39.f, 1.f));
+    input.FeedKey(*KeyNamed("W"), false);
 
-/// Reports the worst of the views: how many quads' time drawing a frame with its HUD takes, and its cost.
-/// Each frame is timed next to a quad, so that both meet the machine as it is at that moment.
-void MeasureDrawing(Engine& engine, Display& display, bool views) {
-    GlesDevice& device = display.window.Device();
-    // The title fades out over the first view; the views are of the town, so they wait until it has gone.
-    for (int frame = 0; frame < 600 && FindFirst<StartGame>(); ++frame) engine.RunFrame(kFrame);
-    const Quad quad;
-    quad.Seconds(device);
-    double worstRatio = 0;
-    FrameCost worstCost;
-    for (const View& view : kViews) {
-        PlaceBody(view);
-        RunFor(engine, 0.5f);
-        FrameCost cost;
-        std::vector<double> ratios;
-        for (int i = 0; i < kTimedDraws; ++i) {
-            engine.RunFrame(kFrame);
-            const double frame = Timed([&] {
-                Use<Widgets>().Draw();
-                Use<Renderer>().Draw(device);
-                device.Finish();
-            });
-            cost = Use<Renderer>().LastCost();
-            ratios.push_back(frame / quad.Seconds(device));
-        }
-        worstRatio = std::max(worstRatio, Median(ratios));
-        worstCost.drawCalls = std::max(worstCost.drawCalls, cost.drawCalls);
-        worstCost.triangles = std::max(worstCost.triangles, cost.triangles);
-        if (views) {
-            fmt::print(stderr, "{}: draw_ratio {:.2f}, draw_calls {}, triangles {}\n", view.name,
-                       Median(ratios), cost.drawCalls, cost.triangles);
-        }
-        // The last thing drawn was a quad, so the view is drawn once more for its picture.
-        if (const char* shots = std::getenv("HOLLOWMERE_BENCH_SHOTS")) {
-            Use<Widgets>().Draw();
-            Use<Renderer>().Draw(device);
-            display.window.SaveScreenshot(std::string(shots) + "/" + view.name + ".png");
-        }
+    if (views) {
+        std::ranges::sort(frames, std::greater{}, &Frame::cpu);
+        fmt::print(stderr, "slowest drawn frames, in the process's CPU ms and wall ms:");
+        for (const Frame& frame : std::span(frames).first(std::min<std::size_t>(frames.size(), 10)))
+            fmt::print(stderr, " {:.1f}/{:.1f} ({}, {} draws, {} triangles)", frame.cpu * 1000,
+                       frame.wall * 1000, frame.during, frame.drawCalls, frame.triangles);
+        fmt::print(stderr, "\n");
     }
-    Report("draw_ratio", worstRatio);
-    Report("draw_calls", worstCost.drawCalls);
-    Report("triangles", worstCost.triangles);
+    std::ranges::sort(cpu);
+    std::ranges::sort(wall);
+    const auto at = [](const std::vector<double>& frames, int perThousand) {
+        return frames[frames.size() * std::size_t(perThousand) / 1000];
+    };
+    Report("hitch_ratio", at(cpu, 999) / Median(cpu));
+    Report("hitch_wall_ratio", at(wall, 999) / Median(wall));
+    Report("frame_median_ms", Median(wall) * 1000);
+    Report("frame_p99_ms", at(wall, 990) * 1000);
+    Report("frame_p999_ms", at(wall, 999) * 1000);
+    Report("frame_worst_ms", wall.back() * 1000);
+    Report("frame_cpu_median_ms", Median(cpu) * 1000);
+    Report("frame_cpu_p999_ms", at(cpu, 999) * 1000);
 }
 
 }  // namespace
 
-void MeasureGame(bool views) {
+void MeasureGame(bool views, int playSeconds) {
     const ScratchFolder profile;
     double menuSeconds = 0;
     std::optional<Application> game;
@@ -235,13 +273,17 @@ void MeasureGame(bool views) {
             display.emplace(SdlWindow::Options{.width = kWidth, .height = kHeight, .offscreen = true});
         });
         Scenes::LoadNow("Menu");
-        display->RunFrame(game->engine, kFrame);
+        Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
+        Use<Screen>().width = kWidth;
+        Use<Screen>().height = kHeight;
+        game->engine.RunFrame(kFrame);
+        Use<Widgets>().Draw();
+        Use<Renderer>().Draw(display->window.Device());
         display->window.Device().Finish();
     });
     Report("menu_seconds", menuSeconds);
     Engine& engine = game->engine;
-    Use<Screen>().width = kWidth;
-    Use<Screen>().height = kHeight;
+    GlesDevice& device = display->window.Device();
 
     // Building the scene, and its first frame, which bakes the ways and starts the components.
     Provided<Store>()->Defaults().Save("Difficulty", std::string("Medium"));
@@ -250,19 +292,11 @@ void MeasureGame(bool views) {
                engine.RunFrame(kFrame);
            }));
     BeginRun(engine);
-    MeasureDrawing(engine, *display, views);
-    Report("sim_speed", SimulationSpeed(engine));
-    Report("frame_allocations", WalkingAllocations(engine));
-    Report("hitch_ratio", HitchRatio(engine));
 
     // Each trip is drawn frame by frame, as a player's is, so that the renderer lets go of what it no longer
     // shows.
     const auto show = [&](float seconds) {
-        for (int frame = int(std::lround(seconds / kFrame)); frame > 0; --frame) {
-            display->RunFrame(engine, kFrame);
-            // An offscreen window's swap waits for nothing, and the driver would queue frames without end.
-            display->window.Device().Finish();
-        }
+        for (int frame = int(std::lround(seconds / kFrame)); frame > 0; --frame) DrawnFrame(engine, device);
     };
     double firstTrip = 0;
     for (int trip = 0; trip < kTrips; ++trip) {
@@ -274,6 +308,17 @@ void MeasureGame(bool views) {
     }
     Report("peak_mb", PeakMegabytes());
     Report("trips_growth_mb", ResidentMegabytes() - firstTrip);
+
+    // What follows crowds the town with snowmen and draws on a phone's screen too, and the heap keeps what it
+    // once had, so the town's own memory is taken before.
+    MeasureDrawing(engine, *display, views);
+    // The views end with the ending, which leaves the town in ruins.
+    EnterNewGame(engine);
+    Report("sim_speed", SimulationSpeed(engine));
+    Report("frame_allocations", WalkingAllocations(engine));
+    Report("crowd_main_ms", CrowdMainMilliseconds(engine, device, views));
+    EnterNewGame(engine);
+    MeasureHitches(engine, device, float(playSeconds), views);
 }
 
 }  // namespace hm::bench

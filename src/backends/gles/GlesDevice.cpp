@@ -48,6 +48,48 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
+/// A framebuffer of its own, with colour and depth.
+class Target {
+public:
+    Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() { Resize(0, 0); }
+
+    /// Makes it this size; a size of 0 lets go of it.
+    void Resize(int newWidth, int newHeight) {
+        if (newWidth == width && newHeight == height) return;
+        if (framebuffer) {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteRenderbuffers(2, buffers.data());
+            framebuffer = 0;
+        }
+        width = newWidth;
+        height = newHeight;
+        if (width == 0 || height == 0) return;
+
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(2, buffers.data());
+        for (const auto& [buffer, format, attachment] :
+             {std::tuple{buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0},
+              {buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, GLenum(format), width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GLenum(attachment), GL_RENDERBUFFER, buffer);
+        }
+    }
+
+    /// Null, the window's own, while it has no size.
+    GLuint Framebuffer() const { return framebuffer; }
+    std::uint64_t Bytes() const { return std::uint64_t(width) * std::uint64_t(height) * 8; }
+
+private:
+    GLuint framebuffer = 0;
+    std::array<GLuint, 2> buffers{};
+    int width = 0, height = 0;
+};
+
 }  // namespace
 
 class GlesDevice::Passes {
@@ -66,22 +108,39 @@ public:
         ResizeShadowMap(plan->worldToShadow ? plan->shadowMapSize : 0);
         if (plan->worldToShadow) DrawShadowMap();
 
-        glViewport(0, 0, plan->width, plan->height);
+        // The world may be drawn with fewer pixels than the screen has, and then stretched over it; the HUD
+        // and the writing are always drawn with the screen's own.
+        const bool scaled =
+            plan->hasCamera && (plan->worldWidth != plan->width || plan->worldHeight != plan->height);
+        world.Resize(scaled ? plan->worldWidth : 0, scaled ? plan->worldHeight : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, scaled ? world.Framebuffer() : screen);
+        scaled ? glViewport(0, 0, plan->worldWidth, plan->worldHeight)
+               : glViewport(0, 0, plan->width, plan->height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (plan->hasCamera) DrawWorld();
 
-        glEnable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
+        glDepthRangef(0, 1);
+        if (scaled) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, world.Framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
+            glDisable(GL_BLEND);
+            glBlitFramebuffer(0, 0, plan->worldWidth, plan->worldHeight, 0, 0, plan->width, plan->height,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBindFramebuffer(GL_FRAMEBUFFER, screen);
+            glViewport(0, 0, plan->width, plan->height);
+        }
+        glEnable(GL_BLEND);
         DrawSprites(false);
 
-        const std::uint64_t shadowBytes =
-            std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t);
+        const std::uint64_t ownBytes =
+            std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t) + world.Bytes();
         cost.textures = {.supported = true,
                          .active = true,
-                         .total = shadowBytes,
-                         .desired = shadowBytes,
-                         .notStreamed = shadowBytes};
+                         .total = ownBytes,
+                         .desired = ownBytes,
+                         .notStreamed = ownBytes};
         uploads.EndFrame(cost.textures);
         return cost;
     }
@@ -207,7 +266,6 @@ private:
         const GlProgram& program = Use({Pass::Shadow});
         for (const Draw* draw : plan->shadowCasters) DrawMesh(program, *draw, *plan->worldToShadow);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     void ResizeShadowMap(int size) {
@@ -236,7 +294,13 @@ private:
         cost.triangles += int(corners / 3);
     }
 
+public:
+    Target offscreen;
+    GLuint screen = 0;  ///< Where frames end up: the window's framebuffer or `offscreen`'s.
+
+private:
     const FramePlan* plan = nullptr;
+    Target world;
     FrameCost cost;
     GlUploads uploads;
     std::map<Variant, GlProgram> programs;
@@ -254,6 +318,17 @@ FrameCost GlesDevice::Show(const FramePlan& plan) {
 
 void GlesDevice::Finish() {
     glFinish();
+}
+
+void GlesDevice::DrawOffscreen(int width, int height) {
+    passes->offscreen.Resize(width, height);
+    passes->screen = passes->offscreen.Framebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, passes->screen);
+}
+
+void GlesDevice::DrawToWindow() {
+    passes->screen = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Picture GlesDevice::ReadPixels(int width, int height) {

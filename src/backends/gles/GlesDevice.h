@@ -18,6 +18,11 @@ public:
 
     /// Waits until everything asked for has been drawn.
     void Finish();
+    /// Draws the frames that follow into a picture of this size that it keeps, in place of the window, until
+    /// `DrawToWindow`; `ReadPixels` then reads that picture. A size of 0 lets go of it.
+    void DrawOffscreen(int width, int height);
+    /// Keeps the offscreen picture for another call with the same size.
+    void DrawToWindow();
     /// The frame drawn last; call it before the window swaps.
     Picture ReadPixels(int width, int height);
 

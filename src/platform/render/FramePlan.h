@@ -45,6 +45,9 @@ struct Draw {
 /// Everything that one frame shows, culled and in drawing order.
 struct FramePlan {
     int width = 0, height = 0;
+    /// The world is drawn with this many pixels and stretched over the screen; the overlay, which is flat,
+    /// keeps the screen's own.
+    int worldWidth = 0, worldHeight = 0;
 
     bool hasCamera = false;
     Vec3 eye{0};

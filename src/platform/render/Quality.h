@@ -12,6 +12,9 @@ public:
         float smallestDetail;  ///< Pieces whose size over their distance is below this are left out.
         float weatherShare;    ///< How many of the snowflakes and clouds are drawn.
         int shadowMapSize;
+        /// The pixels that the world is drawn with at most: a screen with more has the world drawn with fewer
+        /// and stretched over it, so that a frame costs about the same on every screen.
+        int worldPixels;
     };
 
     static constexpr int kLevelCount = 3;
@@ -26,9 +29,9 @@ public:
 
 private:
     static constexpr std::array<Settings, kLevelCount> kLevels{{
-        {4, 0.016f, 0.35f, 1024},
-        {6, 0.009f, 0.7f, 1536},
-        {6, 0.004f, 1.0f, 2048},
+        {4, 0.016f, 0.35f, 1024, 960 * 540},
+        {6, 0.009f, 0.7f, 1536, 1280 * 720},
+        {6, 0.004f, 1.0f, 2048, 1600 * 900},
     }};
 
     int level = kDefaultLevel;

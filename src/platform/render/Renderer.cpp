@@ -15,7 +15,22 @@ namespace {
 
 constexpr double kSwayRadiansPerSecond = 1.4;
 
+/// What stretching the world over one pixel of the screen costs, in pixels of the world drawn: these are lit,
+/// fogged and drawn over one another, where the stretch only copies.
+constexpr double kStretchCost = 0.2;
+/// However large the screen, the world keeps this share of a quality level's pixels.
+constexpr double kLeastWorldShare = 0.25;
+
 }  // namespace
+
+std::pair<int, int> WorldSize(int width, int height, const Quality::Settings& quality) {
+    const double pixels = double(width) * double(height);
+    const double budget = quality.worldPixels;
+    if (pixels <= budget) return {width, height};
+    const double world = std::max(budget - pixels * kStretchCost, budget * kLeastWorldShare);
+    const double scale = std::sqrt(world / pixels);
+    return {std::max(int(std::lround(width * scale)), 1), std::max(int(std::lround(height * scale)), 1)};
+}
 
 void Drawable::OnEnable() {
     Use<Renderer>().Join(*this);
@@ -65,6 +80,9 @@ const FramePlan& Renderer::Plan() {
     const Camera* camera = CurrentCamera();
     plan.width = screen.width;
     plan.height = screen.height;
+    const auto [worldWidth, worldHeight] = WorldSize(screen.width, screen.height, Use<Quality>().Current());
+    plan.worldWidth = worldWidth;
+    plan.worldHeight = worldHeight;
     plan.overlay = &screen.overlay;
     plan.hasCamera = camera != nullptr;
     if (camera) {

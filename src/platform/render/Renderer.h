@@ -5,6 +5,7 @@
 
 #include "platform/render/FramePlan.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/Quality.h"
 #include "platform/render/plan/Viewpoint.h"
 
 namespace hm {
@@ -50,5 +51,9 @@ private:
     FramePlan plan;
     FrameCost lastCost;
 };
+
+/// The size in pixels that the world is drawn at on a screen of this size: the screen's own, or fewer in as
+/// near its shape as whole pixels allow.
+std::pair<int, int> WorldSize(int width, int height, const Quality::Settings& quality);
 
 }  // namespace hm

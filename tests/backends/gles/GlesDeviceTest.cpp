@@ -106,5 +106,33 @@ TEST_F(GlesDeviceTest, ALampsHaloShowsFromAfarButDoesNotFillTheViewCloseBy) {
     }
 }
 
+TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsIsStretchedOverTheScreenUnderASharpOverlay) {
+    LoadScene(R"(
+        material Flat: {lit: false}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 90}}
+          - {name: Left, position: [-1, 0, 1], MeshRenderer: {model: {panel: 2, material: Flat, color: "#ff0000"}}}
+          - {name: Right, position: [1, 0, 1], MeshRenderer: {model: {panel: 2, material: Flat, color: "#0000ff"}}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    Picture white(1, 1, {255, 255, 255, 255});
+    Use<Screen>().overlay.AddRect(&white, {{31, 31}, {32, 32}}, kWhite);
+    FramePlan plan = Use<Renderer>().Plan();
+    plan.worldWidth = plan.worldHeight = kSide / 4;
+    window.Device().Show(plan);
+    const Picture drawn = window.Device().ReadPixels(kSide, kSide);
+    Use<Screen>().overlay.Clear();
+
+    // Each half of the screen shows its own panel, however far from the corner where the world was drawn.
+    for (const auto& [x, y] : {std::pair{2, 2}, {2, 61}, {20, 40}})
+        EXPECT_GT(drawn.At(x, y).r, 200) << x << y;
+    for (const auto& [x, y] : {std::pair{61, 2}, {61, 61}, {44, 20}})
+        EXPECT_GT(drawn.At(x, y).b, 200) << x << y;
+    // The overlay's single pixel stays one pixel, where stretching would have smeared it.
+    EXPECT_EQ(drawn.At(31, 31).g, 255);
+    EXPECT_LT(drawn.At(29, 31).g, 100);
+    EXPECT_LT(drawn.At(31, 33).g, 100);
+}
+
 }  // namespace
 }  // namespace hm

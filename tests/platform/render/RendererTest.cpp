@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/geometry/Model.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshCombiner.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelIcon.h"
@@ -21,6 +22,24 @@ protected:
     }
 };
 
+TEST(WorldSize, LargerScreensDrawTheWorldWithFewerPixelsInTheirOwnShape) {
+    const Quality::Settings quality{.worldPixels = 1280 * 720};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}, {64, 64}}) {
+        EXPECT_EQ(WorldSize(width, height, quality), std::pair(width, height));
+    }
+    int lastPixels = quality.worldPixels;
+    for (const auto& [width, height] : {std::pair{1600, 720}, {1920, 1080}, {2400, 1080}, {3200, 1440}}) {
+        const auto [worldWidth, worldHeight] = WorldSize(width, height, quality);
+        EXPECT_NEAR(float(worldWidth) / float(worldHeight), float(width) / float(height), 0.01f) << width;
+        // The stretch costs a share of the screen's pixels, so the world gives up the more the larger it is;
+        // it never falls to nothing.
+        const int pixels = worldWidth * worldHeight;
+        EXPECT_LT(pixels, lastPixels) << width;
+        EXPECT_GT(pixels, quality.worldPixels / 5) << width;
+        lastPixels = pixels;
+    }
+}
+
 TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
     LoadScene(R"(
         scene Test:
@@ -31,6 +50,29 @@ TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
         Object("Thing").SetPosition({0, 0, z});
         EXPECT_EQ(OpaqueTriangles(), triangles) << z;
     }
+}
+
+TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Lamp, position: [0, 0, 10], Light: {color: "#ffffff", range: 8}}
+          - {name: Near, position: [0, 0, 12], MeshRenderer: {model: {box: 1}}}
+          - {name: Rim, position: [0, 0, 18.3], MeshRenderer: {model: {box: 1}}}
+          - {name: Beyond, position: [0, 0, 19], MeshRenderer: {model: {box: 1}}}
+    )");
+    const auto lamps = [&](std::string_view name) {
+        for (const Draw* draw : Plan().opaque) {
+            if (draw->toWorld == Object(name).WorldMatrix()) return draw->lightCount;
+        }
+        return -1;
+    };
+    // The rim's nearest face is within the lamp's range, where its light has all but faded.
+    EXPECT_EQ(lamps("Near"), 1);
+    EXPECT_EQ(lamps("Rim"), 0);
+    EXPECT_EQ(lamps("Beyond"), 0);
+    Get<Light>("Lamp").intensity = 100;
+    EXPECT_EQ(lamps("Rim"), 1);
 }
 
 TEST_F(RendererTest, CombiningMergesSceneryAndSparesWhatHasALifeOfItsOwn) {
@@ -101,6 +143,25 @@ TEST_F(RendererTest, ParticlesFollowTheSimulationSpeedAndOutliveAStop) {
     EXPECT_EQ(fire.LivingCount(), 10);
     RunFor(3.1f);
     EXPECT_EQ(fire.LivingCount(), 0);
+}
+
+TEST_F(RendererTest, ParticlesFadeAwayAsTheyComeWithinTheirOwnSizeOfTheEye) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Puffs, ParticleSystem: {burst: 4, box: 0, size: 2, lifetime: 10}}
+    )");
+    const auto cards = [&](float z) {
+        Object("Eye").SetPosition({0, 0, -z});
+        int triangles = 0;
+        for (const auto* list : {&Plan().opaque, &Plan().blended}) {
+            for (const Draw* draw : *list) triangles += int(draw->indexCount) / 3;
+        }
+        return triangles / 2;
+    };
+    RunFor(0.1f);
+    for (const auto& [z, shown] : {std::pair{10.0f, 4}, {2.5f, 4}, {0.9f, 0}, {0.3f, 0}})
+        EXPECT_EQ(cards(z), shown) << z;
 }
 
 TEST_F(RendererTest, AnIconShowsTheModelUprightAndFitted) {

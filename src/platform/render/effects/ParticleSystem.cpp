@@ -13,6 +13,8 @@ constexpr std::size_t kMostParticles = 2000;
 constexpr float kWeatherRim = 0.3f;
 /// A particle this near the eye has faded away, so that no flake blots out the view.
 constexpr float kNearestClear = 0.25f, kNearestSolid = 0.7f;
+/// Other particles fade out between these many halves of their size from the eye.
+constexpr float kFadesWithin = 1, kClearWithin = 2;
 
 Vec3 InBall(Dice& dice) {
     const Vec3 direction = Direction(dice.InCube());
@@ -181,6 +183,11 @@ void ParticleSystem::AddParticle(const FramePlanner& planner, Vec3 place, Color 
     if (weather > 0) {
         if (planner.IsIndoors(place)) return;
         paint.a *= smoothstep(kNearestClear, kNearestSolid, distance(place, view.eye));
+    } else {
+        // One within its own size of the eye would cover the whole screen with a flat wash, and cost as much
+        // as drawing it again: it fades away as it comes that near.
+        paint.a *= smoothstep(half * kFadesWithin, half * kClearWithin, distance(place, view.eye));
+        if (paint.a <= 0) return;
     }
 
     Quat facing = flat ? FromEuler({90, 0, 0}) : view.rotation;

@@ -16,6 +16,10 @@ constexpr float kSmallestGlimpsedPiece = 2;
 
 constexpr float kShadowRadius = 27, kShadowLead = 15, kShadowDepth = 60;
 
+/// A lamp that adds less than this to the brightest point of a surface, where the strongest of its colour's
+/// channels counts, is left out of its draw: a step of one in 255 or less on the screen.
+constexpr float kFaintestLamp = 0.012f;
+
 /// A halo is drawn this far in front of its centre at most, so that its own lamp does not cut it.
 constexpr float kHaloLead = 0.45f;
 /// The half-angle in degrees up to which a halo shows in full, and from which it is gone.
@@ -127,7 +131,11 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
     draw.shadowed = setting.shadows && !room && draw.look.blend == Blend::Opaque;
     for (const Lamp& lamp : lamps) {
         const PointLight& light = lamp.light;
-        if (lamp.room != room || distance(bounds.Closest(light.position), light.position) >= light.range)
+        if (lamp.room != room) continue;
+        // The lamp's light fades as the cube of what is left of its range, squared, as the shaders have it.
+        const Vec3 toLight = light.position - bounds.Closest(light.position);
+        const float reach = std::max(1 - dot(toLight, toLight) / (light.range * light.range), 0.0f);
+        if (reach * reach * reach * std::max({light.color.r, light.color.g, light.color.b}) < kFaintestLamp)
             continue;
         draw.lights[draw.lightCount++] = light;
         if (draw.lightCount == setting.quality.lightsPerDraw) break;
