@@ -72,6 +72,9 @@ SdlWindow::Video::Video(bool offscreen) {
 }
 
 SdlWindow::Video::~Video() {
+    // Closing the display would stop the software driver's workers under a context that is left to the end of
+    // the process, and they would crash.
+    if (WindowDestroyed()) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -87,6 +90,12 @@ SdlWindow::SdlWindow(const Options& options)
 }
 
 SdlWindow::~SdlWindow() {
+    if (WindowDestroyed()) {
+        // The software driver's workers can crash when the context of a drawable that is gone is torn down;
+        // the process ends next, which frees it all anyway.
+        (void)device.release();
+        (void)context.release();
+    }
     device.reset();
     context.reset();
     window.reset();
@@ -106,6 +115,8 @@ int SdlWindow::Height() const {
 }
 
 void SdlWindow::Swap() {
+    // There is nothing left to show a frame in.
+    if (WindowDestroyed()) return;
     SDL_GL_SwapWindow(window.get());
 }
 
