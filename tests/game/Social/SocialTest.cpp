@@ -104,44 +104,34 @@ protected:
         if (!broken) std::filesystem::rename(folder / "kept", cloud);
     }
 
-    /// Another device that takes the cloud folder's lock and holds it, as one stopped mid-exchange does.
+    /// Another device that takes the cloud folder's lock mid-exchange and is stopped there, as by a debugger.
     class StoppedDevice {
     public:
         explicit StoppedDevice(const std::filesystem::path& cloud) {
-            int ready[2];
-            EXPECT_EQ(::pipe(ready), 0);
-            EXPECT_EQ(::pipe(go), 0);
             pid = ::fork();
             if (pid == 0) {
                 ::prctl(PR_SET_PDEATHSIG, SIGKILL);
                 const auto store = OpenStore(cloud);
                 const std::unique_ptr<DiskLock> turn = store->Hold(std::chrono::seconds(10));
-                char held = turn ? 'y' : 'n';
-                [[maybe_unused]] auto done = ::write(ready[1], &held, 1);
-                done = ::read(go[0], &held, 1);
-                ::_exit(0);
+                if (turn) ::raise(SIGSTOP);
+                ::_exit(turn ? 0 : 1);
             }
-            char held = 0;
-            EXPECT_EQ(::read(ready[0], &held, 1), 1);
-            EXPECT_EQ(held, 'y');
-            ::close(ready[0]);
-            ::close(ready[1]);
+            int status = 0;
+            EXPECT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+            EXPECT_TRUE(WIFSTOPPED(status)) << "the device could not take the lock";
         }
         ~StoppedDevice() { LetGo(); }
 
         /// Goes on, and so ends and lets the folder go.
         void LetGo() {
             if (pid <= 0) return;
-            [[maybe_unused]] const auto written = ::write(go[1], "g", 1);
+            ::kill(pid, SIGCONT);
             ::waitpid(pid, nullptr, 0);
-            ::close(go[0]);
-            ::close(go[1]);
             pid = 0;
         }
 
     private:
         pid_t pid = 0;
-        int go[2] = {-1, -1};
     };
 
     /// Plays `play` in a process of its own and fails when that has not ended within half a minute of the
