@@ -27,6 +27,7 @@ Player::Player(Options chosen) : options(std::move(chosen)) {
         allowedComplaints.emplace_back("dependencies of the analytics service");
         allowedComplaints.emplace_back("Consent could not be updated");
     }
+    allowedComplaints.insert(allowedComplaints.end(), options.allowed.begin(), options.allowed.end());
     log::SetSink([this](log::Level level, std::string_view line) {
         if (options.verbose) fmt::print("    log: {}\n", line);
         logLines.emplace_back(line);

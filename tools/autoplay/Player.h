@@ -18,6 +18,8 @@ public:
         int fps = 60;
         std::filesystem::path shots;  ///< Empty: nothing is drawn.
         bool verbose = false;
+        /// Parts of warnings and errors that the game may log from the start, before the script's first step.
+        std::vector<std::string> allowed;
     };
 
     explicit Player(Options options);

@@ -29,7 +29,7 @@ void Within(Player& player, const std::string& where, const std::function<void()
 
 /// Plays the script once on the side to find the steps before which a reload may come, and draws among them.
 std::vector<size_t> ChooseReloads(const Run& run) {
-    Player::Options quiet{.game = run.options.game, .fps = run.options.fps};
+    Player::Options quiet{.game = run.options.game, .fps = run.options.fps, .allowed = run.options.allowed};
     quiet.game.profile.clear();
     quiet.game.cloud.clear();
     Player rehearsal(quiet);
@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
         if (scripts.empty() && run.monkeySeconds == 0)
             hm::autoplay::Fail("autoplay: name a script; see autoplay --help");
         if (!scripts.empty()) run.script = hm::autoplay::ReadScript(scripts.front());
+        // The game logs as it starts, before any step is taken: a script's leading `allow` steps hold from
+        // then.
+        for (const hm::autoplay::Line& line : run.script) {
+            if (line.words.size() != 2 || line.words[0] != "allow") break;
+            run.options.allowed.push_back(line.words[1]);
+        }
         run.options.game.seed = seed;
         hm::autoplay::Play(run);
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Routine.h"
 #include "platform/services/CloudStore.h"
 #include "platform/store/Store.h"
 
@@ -21,7 +22,11 @@ public:
     void Synchronize() override;
 
 private:
-    bool Exchange();
+    enum class Turn { Done, Busy, Failed };
+
+    Routine Synchronizing();
+    /// Sends what is unsent and takes what the folder holds, waiting up to `patience` for another device.
+    Turn Exchange(std::chrono::milliseconds patience);
 
     std::unique_ptr<Store> folder;
     bool available;

@@ -1,7 +1,9 @@
 #include "backends/services/LocalGameServices.h"
 
 #include "backends/services/LocalServices.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
 #include "platform/scene/World.h"
 #include "platform/services/AchievementCard.h"
 #include "platform/services/AchievementDescription.h"
@@ -25,19 +27,31 @@ void RaiseTo(StoredFile& file, const KeyedValues& others) {
 }  // namespace
 
 LocalGameServices::~LocalGameServices() {
-    if (signedIn) MergeWithAccount();
+    // The game is ending and draws no more frames, so this merge may wait a little longer for its turn.
+    if (signedIn && !MergeWithAccount(kLastTurnPatience) && account->WasBusy())
+        log::Warning(
+            "The account is busy with another device; the achievements are merged at the next start");
 }
 
 void LocalGameServices::SignIn() {
     Later([this] {
         if (!available) return onAuthStatusChange.Raise({AuthStatus::NotAvailable});
         onAuthStatusChange.Raise({AuthStatus::Authenticating});
-        Later([this] {
-            signedIn = true;
-            MergeWithAccount();
-            onAuthStatusChange.Raise({AuthStatus::Authenticated, "Player of this device"});
-        });
+        StartRoutine(*this, Authenticating());
     });
+}
+
+Routine LocalGameServices::Authenticating() {
+    co_await RealSeconds(kServiceLatency);
+    signedIn = true;
+    const double since = Time::RealNow();
+    while (!MergeWithAccount(Store::kHoldPatience) && account->WasBusy() &&
+           Time::RealNow() - since < kTurnSeconds)
+        co_await NextFrame();
+    // The profile keeps every step meanwhile; the merge as the game ends takes them to the account.
+    if (account->WasBusy())
+        log::Warning("The account is busy with another device; the achievements are merged with it later");
+    onAuthStatusChange.Raise({AuthStatus::Authenticated, "Player of this device"});
 }
 
 void LocalGameServices::LoadDescriptions(Answer<const std::vector<const AchievementDescription*>&> answer) {
@@ -68,13 +82,14 @@ std::string LocalGameServices::SignedOutError() const {
     return signedIn ? "" : "nobody is signed in";
 }
 
-void LocalGameServices::MergeWithAccount() {
+bool LocalGameServices::MergeWithAccount(std::chrono::milliseconds patience) {
     // Read afresh: another device may have written since, and keep it out until this is done.
-    const std::unique_ptr<DiskLock> turn = account->Hold();
-    if (!turn) return;
+    const std::unique_ptr<DiskLock> turn = account->Hold(patience);
+    if (!turn) return false;
     RaiseTo(profile.File(kFileName), account->Read(kFileName).values);
     StoredFile shared(*account, std::string(kFileName));
     RaiseTo(shared, profile.File(kFileName).Values());
+    return true;
 }
 
 std::vector<AchievementProgress> LocalGameServices::Progress() {

@@ -31,7 +31,9 @@ public:
 private:
     void Later(std::function<void()> call);
     std::string SignedOutError() const;
-    void MergeWithAccount();
+    Routine Authenticating();
+    /// False when storage refused or another device held the account beyond `patience`.
+    bool MergeWithAccount(std::chrono::milliseconds patience);
     std::vector<AchievementProgress> Progress();
     std::string Record(const std::string& id, double percent);
     Routine Announce(const AchievementDescription* description);

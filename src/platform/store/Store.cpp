@@ -1,6 +1,7 @@
 #include "platform/store/Store.h"
 
 #include <random>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -58,13 +59,21 @@ bool Store::Claim() {
     return true;
 }
 
-std::unique_ptr<DiskLock> Store::Hold() {
+std::unique_ptr<DiskLock> Store::Hold(std::chrono::milliseconds patience) {
     std::unique_ptr<DiskLock> held;
+    busy = false;
     if (lockedOut) return held;
-    if (!Succeeded(disk->MakeFolder(folder), "create", folder) ||
-        !Succeeded(TakeLock(true, held), "lock", PathOf(kLockName))) {
-        return nullptr;
+    if (!Succeeded(disk->MakeFolder(folder), "create", folder)) return nullptr;
+    // The lock is asked for without waiting and asked again a moment later: a blocking wait would last as
+    // long as another process holds the folder, which is for ever when that process has been stopped.
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    std::error_code error;
+    while ((error = TakeLock(false, held)) == std::errc::resource_unavailable_try_again &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
+    busy = error == std::errc::resource_unavailable_try_again;
+    if (busy || !Succeeded(error, "lock", PathOf(kLockName))) return nullptr;
     if (!leftoversRemoved) RemoveLeftovers();
     return held;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/store/Disk.h"
@@ -63,9 +64,15 @@ public:
     bool Claim();
     /// Whether another process held the folder when `Claim` was tried.
     bool IsLockedOut() const { return lockedOut; }
-    /// For a change that other processes may make to the same folder at the same time: waits until they
-    /// are done and keeps them out while the result lives. Null when storage refuses.
-    std::unique_ptr<DiskLock> Hold();
+    /// How long `Hold` waits at most for other processes by default: a small share of a frame, so that one
+    /// that stopped while it held the folder never holds this one up.
+    static constexpr std::chrono::milliseconds kHoldPatience{4};
+    /// For a change that other processes may make to the same folder at the same time: waits up to
+    /// `patience` until they are done and keeps them out while the result lives. Null when they are not
+    /// done by then (`WasBusy`) or storage refuses.
+    std::unique_ptr<DiskLock> Hold(std::chrono::milliseconds patience = kHoldPatience);
+    /// Whether the last `Hold` gave up because another process held the folder all along.
+    bool WasBusy() const { return busy; }
 
     /// Moves a sound file aside under the next free name of `<name>.<label>`, `<name>.<label>2` and so on.
     bool KeepAside(std::string_view name, std::string_view label);
@@ -111,6 +118,7 @@ private:
     bool replacementPending = true;  ///< A journal may be waiting, from this process or an earlier one.
     bool failing = false;
     bool lockedOut = false;
+    bool busy = false;
     bool leftoversRemoved = false;
     std::unique_ptr<DiskLock> claim;
     std::vector<std::string> keptAside;

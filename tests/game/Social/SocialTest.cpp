@@ -1,5 +1,10 @@
 #include "game/Social/Social.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -98,6 +103,55 @@ protected:
         if (broken) std::filesystem::rename(cloud, folder / "kept");
         broken ? static_cast<void>(std::ofstream(cloud)) : static_cast<void>(std::filesystem::remove(cloud));
         if (!broken) std::filesystem::rename(folder / "kept", cloud);
+    }
+
+    /// Another device that takes the cloud folder's lock mid-exchange and is stopped there, as by a debugger.
+    class StoppedDevice {
+    public:
+        explicit StoppedDevice(const std::filesystem::path& cloud) {
+            pid = ::fork();
+            if (pid == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                const auto store = OpenStore(cloud);
+                const std::unique_ptr<DiskLock> turn = store->Hold(std::chrono::seconds(10));
+                if (turn) ::raise(SIGSTOP);
+                ::_exit(turn ? 0 : 1);
+            }
+            int status = 0;
+            EXPECT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+            EXPECT_TRUE(WIFSTOPPED(status)) << "the device could not take the lock";
+        }
+        ~StoppedDevice() { LetGo(); }
+
+        /// Goes on, and so ends and lets the folder go.
+        void LetGo() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGCONT);
+            ::waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+
+    private:
+        pid_t pid = 0;
+    };
+
+    /// Plays `play` in a process of its own and fails when that has not ended within half a minute of the
+    /// wall clock, a hundred times what it takes: a game held up by another process fails here instead of
+    /// hanging.
+    void PlayWithinABound(const std::function<void()>& play) {
+        const pid_t game = ::fork();
+        if (game == 0) {
+            ::alarm(30);
+            play();
+            if (!HasFailure()) ::_exit(0);
+            for (const std::string& line : logLines) std::fprintf(stderr, "log: %s\n", line.c_str());
+            std::fflush(stdout);
+            ::_exit(1);
+        }
+        int status = -1;
+        ::waitpid(game, &status, 0);
+        EXPECT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "the game was held up";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 
     std::string Reports() {
@@ -299,6 +353,51 @@ TEST_F(SocialTest, ADeviceThatCouldNotStoreTheCloudsCopyNeverUploadsItsOwnOverIt
 
     ReachMenu("laptop");
     EXPECT_EQ(Local(), std::pair(10, 1));
+}
+
+TEST_F(SocialTest, ADeviceStoppedMidExchangeHoldsNoOtherUpAndItsTurnComesOnceItGoesOn) {
+    const auto cloud = [&] {
+        const KeyedValues copy = OpenStore(folder / "cloud")->Read(FolderCloud::kFileName).values;
+        const auto settings = Files().Decode(copy.LoadOr(CloudSave::SaveKey, Bytes()));
+        return settings ? settings->LoadOr("Money", 0) : 0;
+    };
+    PlayWithinABound([&] {
+        frameSeconds = 0.1f;
+        ReachMenu("phone");
+        Progress(10, 1);
+        Upload();
+        SocialAchievements::OpenAchievement("postman");
+        Scenes::LoadNow("Game");
+        RunFor(3);
+        Progress(20, 2);
+        {
+            StoppedDevice tablet(folder / "cloud");
+            SaveManager::Instance()->Save();
+            RunFor(5);
+            EXPECT_EQ(Logged("the exchange is put off"), 1);
+            EXPECT_EQ(cloud(), 10);
+        }
+        RunFor(90);
+        EXPECT_EQ(cloud(), 20) << "the periodic upload sends what was put off";
+        Restart();
+
+        // A device started meanwhile goes on to the menu as with no cloud, and keeps what it has.
+        {
+            StoppedDevice tablet(folder / "cloud");
+            Launch("laptop");
+            RunFor(4);
+            EXPECT_EQ(Scenes::Current(), "Menu");
+            EXPECT_EQ(Local(), std::pair(0, 0));
+            EXPECT_EQ(Logged("the exchange is put off"), 2);
+            EXPECT_EQ(Logged("the achievements are merged with it later"), 1);
+            Restart();
+            EXPECT_EQ(Logged("the achievements are merged at the next start"), 1);
+        }
+        ReachMenu("laptop");
+        EXPECT_EQ(Local().first, 20);
+        EXPECT_TRUE(Files().FileExists(SaveManager::SaveDataFileName)) << "the run saved in the game";
+        EXPECT_EQ(Files().File(LocalGameServices::kFileName).LoadOr("postman", 0.0), 100);
+    });
 }
 
 TEST_F(SocialTest, TheOlderBackupMigratesOnce) {

@@ -296,7 +296,7 @@ TEST(Store, TwoProcessesChangingOneFileInTurnsLoseNoChangeAndTearNothing) {
         }
         const auto store = OpenStore(folder.Path());
         for (int round = 0; round < kRounds; ++round) {
-            const std::unique_ptr<DiskLock> turn = store->Hold();
+            const std::unique_ptr<DiskLock> turn = store->Hold(std::chrono::seconds(10));
             Store::Reading reading = store->Read("Cloud.save");
             if (!turn || reading.outcome == Store::Outcome::Damaged ||
                 reading.outcome == Store::Outcome::Failed)
