@@ -94,5 +94,34 @@ TEST_F(Snowmen, OpenADoorInTheirWayEvenALockedOne) {
     EXPECT_TRUE(Get<Door>("Gate").IsLocked());
 }
 
+TEST_F(Snowmen, SinkOnlyIntoSnowEvenWithALooseThingUnderfoot) {
+    // Snow on layer 1, a crate's top on layer 0, and a rag on layer 9 lying on the snow.
+    LoadScene(kSnowman + R"(
+      - {name: Point, position: [40, 0, 0]}
+      - {name: Spawns, SpawnSnowman: {spawnTransforms: [Point], minSpawnDistance: 0}}
+      - {name: Snow, layer: 1, position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
+      - {name: Crate, position: [10, 0.25, 0], BoxCollider: {size: [2, 0.5, 2]}}
+      - {name: Rag, layer: 9, position: [-10, 0.05, 0], BoxCollider: {size: [0.5, 0.1, 0.5]}}
+      - {name: On snow, template: Snowman, position: [0, 0, 5],
+         SnowmanAI: {snowGroundLayerMask: 1, looseLayerMask: 9}}
+      - {name: On crate, template: Snowman, position: [10, 0.5, 0],
+         SnowmanAI: {snowGroundLayerMask: 1, looseLayerMask: 9}}
+      - {name: On rag, template: Snowman, position: [-10, 0, 0],
+         SnowmanAI: {snowGroundLayerMask: 1, looseLayerMask: 9}}
+    )");
+    Step();
+    for (const char* snowman : {"On snow", "On crate", "On rag"}) Get<Health>(snowman).Damage(1000);
+    // Lying still for 4 s, then a sink of 1 m over 4 s; off snow, it leaves at once after the 4 s.
+    RunFor(6);
+    EXPECT_LT(Object("On snow").Position().y, -0.1f);
+    EXPECT_LT(Object("On rag").Position().y, -0.1f);
+    EXPECT_EQ(Object("On crate").Position(), Vec3(40, 0, 0));
+    RunFor(3);
+    for (const char* snowman : {"On snow", "On rag"}) {
+        EXPECT_TRUE(Awake(snowman)) << snowman;
+        EXPECT_EQ(Object(snowman).Position(), Vec3(40, 0, 0)) << snowman;
+    }
+}
+
 }  // namespace
 }  // namespace hm

@@ -43,6 +43,7 @@ void SnowmanAI::Describe(Type<SnowmanAI>& type) {
         .Field("soulDeathSnowmanCemetery", &SnowmanAI::soulDeathSnowmanCemetery)
         .Field("snowGroundLayerMask", &SnowmanAI::snowGroundLayerMask)
         .Field("churchLayerMask", &SnowmanAI::churchLayerMask)
+        .Field("looseLayerMask", &SnowmanAI::looseLayerMask)
         .Field("snowmanBlood", &SnowmanAI::snowmanBlood)
         .Field("deathEffectOutGround", &SnowmanAI::deathEffectOutGround)
         .Field("snowmanCollider", &SnowmanAI::snowmanCollider)

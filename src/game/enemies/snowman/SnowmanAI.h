@@ -67,6 +67,9 @@ private:
     std::vector<Template> soulDeathSnowmanCemetery;  ///< While the player is in the cemetery.
     LayerMask snowGroundLayerMask = LayerMask::Of(0);
     LayerMask churchLayerMask = LayerMask::Of(0);
+    /// Layers that the ray to the ground under a fallen snowman passes through: things lying loose on it and
+    /// creatures on it.
+    LayerMask looseLayerMask;
     Template snowmanBlood;
     Template deathEffectOutGround;
     Ref<SceneObject> snowmanCollider;

@@ -9,6 +9,7 @@
 #include "platform/character/health/Respawner.h"
 #include "platform/core/Scheduler.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/LayerRules.h"
 #include "platform/physics/Physics.h"
 #include "platform/radar/Radar.h"
 #include "platform/scene/Pool.h"
@@ -52,7 +53,11 @@ void SnowmanAI::SnowmanDeath(bool spills) {
     PlaySnowmanSound(snowmanAudioSource, deathSound, Playing::Once);
 
     const Vec3 feet = Object().Position();
-    const auto ground = Use<Physics>().Raycast(feet + kUp * kGroundRayHeight, -kUp, Physics::kFar);
+    // What lies loose on the ground, or walks on it, is not the ground: a snowman felled over a dropped rag
+    // still lies on snow.
+    const LayerMask seen = Use<LayerRules>().Seen();
+    const auto ground = Use<Physics>().Raycast(feet + kUp * kGroundRayHeight, -kUp, Physics::kFar,
+                                               {.layers = LayerMask{seen.bits & ~looseLayerMask.bits}});
     const auto liesOn = [&](LayerMask mask) {
         return ground && mask.Contains(ground->collider->Object().Layer());
     };
