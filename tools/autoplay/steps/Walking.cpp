@@ -54,10 +54,11 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
 
 const Verb kFace("face", [](Player& player, Words& words) { LookAtPoint(player, AimPoint(words.Object())); });
 
-/// Presses the action key for `ability`, and tells whether the press began the use: the ability runs, or
-/// what it offered is gone, as a pickup is at once. That is seen in the first frame, before a standing order
-/// such as a fight can turn the player away.
-bool PressToUse(Player& player, const Ref<Ability>& ability, const std::function<bool()>& offered,
+/// Presses the action key for `ability` on `object`, and tells whether the press began the use: the ability
+/// runs, the object is gone, as a pickup is at once, or the ability offers nothing more. A prompt that moved
+/// to another object, as the aim wavers between two pickups side by side, is a press that did not take. That
+/// is seen in the first frame, before a standing order such as a fight can turn the player away.
+bool PressToUse(Player& player, const Ref<Ability>& ability, const Ref<SceneObject>& object,
                 float holdSeconds) {
     const Key action = *KeyNamed("E");
     Use<Input>().FeedKey(action, true);
@@ -69,7 +70,8 @@ bool PressToUse(Player& player, const Ref<Ability>& ability, const std::function
         throw;
     }
     player.standingOrder = std::move(order);
-    const bool began = !ability || ability->IsActive() || !offered();
+    const bool began =
+        !ability || ability->IsActive() || !object || !object->IsActive() || !ability->IsOffered();
     player.Wait(holdSeconds);
     Use<Input>().FeedKey(action, false);
     player.Step();
@@ -104,7 +106,7 @@ const Verb kUse("use", [](Player& player, Words& words) {
         if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", object->Name());
 
         const Ref<Ability> ability = OfferFor(*object);
-        if (PressToUse(player, ability, offered, holdSeconds)) {
+        if (PressToUse(player, ability, object, holdSeconds)) {
             if (!player.WatchUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
                                    kLongestUse))
                 Fail("the use of '{}' did not end within {} s of the key's release", object->Name(),
