@@ -4,6 +4,8 @@
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/health/AttributeManager.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/core/Lifetime.h"
+#include "platform/inventory/InventoryEvents.h"
 
 namespace hm::autoplay {
 namespace {
@@ -55,13 +57,19 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
 const Verb kFace("face", [](Player& player, Words& words) { LookAtPoint(player, AimPoint(words.Object())); });
 
 /// Presses the action key for `ability` on `object`, and tells whether the press began the use: the ability
-/// runs, the object is gone, as a pickup is at once, or the ability offers nothing more. A prompt that moved
-/// to another object, as the aim wavers between two pickups side by side, is a press that did not take. That
-/// is seen in the first frame, before a standing order such as a fight can turn the player away.
+/// runs, the object is gone, as a pickup is at once, something came into the bag, as when a twin of the
+/// object lying beside it was taken, or the ability offers nothing more. A prompt that merely moved to
+/// another object, as the aim wavers between two pickups side by side, is a press that did not take. That is
+/// seen in the first frame, before a standing order such as a fight can turn the player away.
 bool PressToUse(Player& player, const Ref<Ability>& ability, const Ref<SceneObject>& object,
                 float holdSeconds) {
     const Key action = *KeyNamed("E");
     Use<Input>().FeedKey(action, true);
+    bool received = false;
+    const Lifetime listening;
+    CurrentBody().Object().Bus(kInventoryOnAdd).Subscribe(listening, [&](const ItemStack&, const ItemStack&) {
+        received = true;
+    });
     auto order = std::exchange(player.standingOrder, {});
     try {
         player.Step();
@@ -70,8 +78,8 @@ bool PressToUse(Player& player, const Ref<Ability>& ability, const Ref<SceneObje
         throw;
     }
     player.standingOrder = std::move(order);
-    const bool began =
-        !ability || ability->IsActive() || !object || !object->IsActive() || !ability->IsOffered();
+    const bool began = !ability || ability->IsActive() || !object || !object->IsActive() || received ||
+                       !ability->IsOffered();
     player.Wait(holdSeconds);
     Use<Input>().FeedKey(action, false);
     player.Step();
