@@ -46,12 +46,22 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
         goal = AimPoint(*object);
     }
     const float near = words.NumberAfter("near", object ? kNearObject : kNearPlace);
-    if (words.Take("straight")) {
-        WalkTo(player, goal, near);
-    } else {
-        Travel(player, goal, near, {}, object);
+    const bool straight = words.Take("straight");
+    // A fight that breaks out while the player glides to a stop may carry it metres away: it walks on again,
+    // as a person who had somewhere to be would.
+    constexpr int kWalks = 3;
+    constexpr float kStray = 1;
+    for (int walk = 1; walk <= kWalks; ++walk) {
+        if (straight) {
+            WalkTo(player, goal, near);
+        } else {
+            Travel(player, goal, near, {}, object);
+        }
+        const Vec3 arrived = CurrentBody().Object().Position();
+        Settle(player);
+        if (length(Flat(arrived - CurrentBody().Object().Position())) <= kStray) return;
     }
-    Settle(player);
+    FailAsStuck(goal);
 });
 
 const Verb kFace("face", [](Player& player, Words& words) { LookAtPoint(player, AimPoint(words.Object())); });
