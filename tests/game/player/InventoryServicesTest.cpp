@@ -115,7 +115,7 @@ TEST_F(InventoryServicesTest, CraftedEquippablesGoStraightIntoTheEquipment) {
 TEST_F(InventoryServicesTest, ThePromptIsRenewedWhenTheAimPassesFromOnePickupToTheNext) {
     Load(R"(
   - {name: Near, template: Lying, position: [0, 1.7, 1]}
-  - {name: Far, template: Lying, position: [0, 1.7, 2]})");
+  - {name: Far, template: Lying, Inventory: {items: [Smoke]}, position: [0, 1.7, 2]})");
     std::vector<bool> reports;
     const Lifetime listening;
     Object("Body").Bus(kOnAbilityMessageCanStart).Subscribe(listening, [&](Ability&, bool can) {
@@ -124,6 +124,16 @@ TEST_F(InventoryServicesTest, ThePromptIsRenewedWhenTheAimPassesFromOnePickupToT
     Object("Near").SetActive(false);
     Step(3);
     EXPECT_THAT(reports, testing::ElementsAre(false, true));
+    Press("E");
+    EXPECT_FALSE(Object("Far").IsActive());
+    EXPECT_EQ(Bag().Amount(Item("Smoke")), 2);
+}
+
+TEST_F(InventoryServicesTest, APressTakesATwinThatTheAimPassesToInTheSameFrame) {
+    Load(R"(
+  - {name: Near, template: Lying, position: [0, 1.7, 1]}
+  - {name: Far, template: Lying, position: [0, 1.7, 2]})");
+    Object("Near").SetActive(false);
     Press("E");
     EXPECT_FALSE(Object("Far").IsActive());
     EXPECT_EQ(Bag().Amount(Item("Wood")), 51);

@@ -4,6 +4,8 @@
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/health/AttributeManager.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
+#include "platform/core/Lifetime.h"
+#include "platform/inventory/InventoryEvents.h"
 
 namespace hm::autoplay {
 namespace {
@@ -44,23 +46,40 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
         goal = AimPoint(*object);
     }
     const float near = words.NumberAfter("near", object ? kNearObject : kNearPlace);
-    if (words.Take("straight")) {
-        WalkTo(player, goal, near);
-    } else {
-        Travel(player, goal, near, {}, object);
+    const bool straight = words.Take("straight");
+    // A fight that breaks out while the player glides to a stop may carry it metres away: it walks on again,
+    // as a person who had somewhere to be would.
+    constexpr int kWalks = 3;
+    constexpr float kStray = 1;
+    for (int walk = 1; walk <= kWalks; ++walk) {
+        if (straight) {
+            WalkTo(player, goal, near);
+        } else {
+            Travel(player, goal, near, {}, object);
+        }
+        const Vec3 arrived = CurrentBody().Object().Position();
+        Settle(player);
+        if (length(Flat(arrived - CurrentBody().Object().Position())) <= kStray) return;
     }
-    Settle(player);
+    FailAsStuck(goal);
 });
 
 const Verb kFace("face", [](Player& player, Words& words) { LookAtPoint(player, AimPoint(words.Object())); });
 
-/// Presses the action key for `ability`, and tells whether the press began the use: the ability runs, or
-/// what it offered is gone, as a pickup is at once. That is seen in the first frame, before a standing order
-/// such as a fight can turn the player away.
-bool PressToUse(Player& player, const Ref<Ability>& ability, const std::function<bool()>& offered,
+/// Presses the action key for `ability` on `object`, and tells whether the press began the use: the ability
+/// runs, the object is gone, as a pickup is at once, something came into the bag, as when a twin of the
+/// object lying beside it was taken, or the ability offers nothing more. A prompt that merely moved to
+/// another object, as the aim wavers between two pickups side by side, is a press that did not take. That is
+/// seen in the first frame, before a standing order such as a fight can turn the player away.
+bool PressToUse(Player& player, const Ref<Ability>& ability, const Ref<SceneObject>& object,
                 float holdSeconds) {
     const Key action = *KeyNamed("E");
     Use<Input>().FeedKey(action, true);
+    bool received = false;
+    const Lifetime listening;
+    CurrentBody().Object().Bus(kInventoryOnAdd).Subscribe(listening, [&](const ItemStack&, const ItemStack&) {
+        received = true;
+    });
     auto order = std::exchange(player.standingOrder, {});
     try {
         player.Step();
@@ -69,7 +88,8 @@ bool PressToUse(Player& player, const Ref<Ability>& ability, const std::function
         throw;
     }
     player.standingOrder = std::move(order);
-    const bool began = !ability || ability->IsActive() || !offered();
+    const bool began = !ability || ability->IsActive() || !object || !object->IsActive() || received ||
+                       !ability->IsOffered();
     player.Wait(holdSeconds);
     Use<Input>().FeedKey(action, false);
     player.Step();
@@ -104,7 +124,7 @@ const Verb kUse("use", [](Player& player, Words& words) {
         if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", object->Name());
 
         const Ref<Ability> ability = OfferFor(*object);
-        if (PressToUse(player, ability, offered, holdSeconds)) {
+        if (PressToUse(player, ability, object, holdSeconds)) {
             if (!player.WatchUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
                                    kLongestUse))
                 Fail("the use of '{}' did not end within {} s of the key's release", object->Name(),
