@@ -118,6 +118,8 @@ double CrowdMainMilliseconds(Engine& engine, GlesDevice& device, bool views) {
         drawCalls.push_back(Use<Renderer>().LastCost().drawCalls);
         triangles.push_back(Use<Renderer>().LastCost().triangles);
     }
+    if (const char* shots = std::getenv("HOLLOWMERE_BENCH_SHOTS"))
+        SavePng(device.ReadPixels(kWidth, kHeight), fmt::format("{}/crowd.png", shots));
     if (views) {
         fmt::print(stderr,
                    "crowd: simulation {:.2f} ms of the main thread's {:.2f}, draw_calls {}, triangles {}\n",

@@ -20,6 +20,11 @@ std::span<const Surface> Model::Surfaces() const {
     return *surfaces;
 }
 
+std::span<const Surface> Model::CoarseSurfaces() const {
+    if (!coarseSurfaces) coarseSurfaces = BuildSurfaces(*recipe, Detail::Coarse);
+    return *coarseSurfaces;
+}
+
 const Bounds& Model::Extent() const {
     Surfaces();
     return extent;

@@ -13,6 +13,8 @@ class Model final : public Asset {
 public:
     /// What is drawn, by material.
     std::span<const Surface> Surfaces() const;
+    /// The same surfaces, in the same order, with fewer sides to their round parts: what is drawn afar.
+    std::span<const Surface> CoarseSurfaces() const;
     /// Around all the surfaces.
     const Bounds& Extent() const;
     /// What is collided with: every part that is not `solid: false`, invisible ones included.
@@ -28,7 +30,7 @@ public:
 private:
     std::shared_ptr<const ModelPart> recipe;
     Vec3 iconAngles{-20, 30, 0};
-    mutable std::optional<std::vector<Surface>> surfaces;
+    mutable std::optional<std::vector<Surface>> surfaces, coarseSurfaces;
     mutable Bounds extent;
     mutable std::optional<TriangleList> solid;
 };

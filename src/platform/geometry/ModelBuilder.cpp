@@ -13,6 +13,7 @@ constexpr float kDefaultShade = 0.15f;
 /// A part being built, with what it has taken from the parts that hold it.
 struct Site {
     const ModelPart& part;
+    const Shape& shape;  ///< The part's own, or its coarse one.
     const Site* outer;
     Mat4 toModel;
     Color tint;
@@ -45,7 +46,7 @@ struct Site {
     void Place(std::vector<Vec3>& points) const {
         const float rough = Get(&PartStyle::rough, 0.0f);
         points.clear();
-        for (const Vec3& point : part.shape.points) {
+        for (const Vec3& point : shape.points) {
             points.emplace_back(toModel *
                                 Vec4(rough > 0 ? point + dice.For(point).InCube() * rough : point, 1));
         }
@@ -53,14 +54,20 @@ struct Site {
 };
 
 template <class Visitor>
-void Visit(const ModelPart& part, const Site* outer, Dice dice, Visitor& visitor) {
+void Visit(const ModelPart& part, const Site* outer, Dice dice, Visitor& visitor, Detail detail) {
+    const Shape& shape =
+        detail == Detail::Coarse && !part.coarseShape.faces.empty() ? part.coarseShape : part.shape;
     for (std::uint32_t copy = 0; copy < part.placements.size(); ++copy) {
         const Mat4& placement = part.placements[copy];
-        const Site site{part, outer, outer ? outer->toModel * placement : placement,
-                        outer ? outer->tint * part.tint : part.tint, dice.For(part.seed).For(copy)};
-        if (!part.shape.faces.empty()) visitor(site);
+        const Site site{part,
+                        shape,
+                        outer,
+                        outer ? outer->toModel * placement : placement,
+                        outer ? outer->tint * part.tint : part.tint,
+                        dice.For(part.seed).For(copy)};
+        if (!shape.faces.empty()) visitor(site);
         for (std::uint32_t i = 0; i < part.parts.size(); ++i)
-            Visit(*part.parts[i], &site, site.dice.For(i), visitor);
+            Visit(*part.parts[i], &site, site.dice.For(i), visitor, detail);
     }
 }
 
@@ -98,7 +105,7 @@ private:
     }
 
     void FindNormals(const Site& site) {
-        const Shape& shape = site.part.shape;
+        const Shape& shape = site.shape;
         const float outwards = Mirrors(site.toModel) ? -1 : 1;
         faceNormals.clear();
         for (const Shape::Face& face : shape.faces) {
@@ -127,7 +134,7 @@ private:
 
     void AddFaces(const Site& site, Mesh& mesh) {
         const ModelPart& part = site.part;
-        const Shape& shape = part.shape;
+        const Shape& shape = site.shape;
         const Color color = site.Resolve(site.Get(&PartStyle::color, Paint{}));
         const auto resolve = [&](const std::optional<Paint>& paint) {
             return paint ? site.Resolve(*paint) : color;
@@ -196,7 +203,7 @@ private:
     }
 
     static float ApparentSize(const Site& site) {
-        const Vec3 own = site.part.shape.Extent().Extents() * 2.0f;
+        const Vec3 own = site.shape.Extent().Extents() * 2.0f;
         const auto side = [&](int axis) { return own[axis] * length(Vec3(site.toModel[axis])); };
         return std::sqrt(std::max({side(0) * side(1), side(1) * side(2), side(0) * side(2)}));
     }
@@ -209,9 +216,9 @@ private:
 
 }  // namespace
 
-std::vector<Surface> BuildSurfaces(const ModelPart& recipe) {
+std::vector<Surface> BuildSurfaces(const ModelPart& recipe, Detail detail) {
     ShapePainter painter;
-    Visit(recipe, nullptr, Dice(0), painter);
+    Visit(recipe, nullptr, Dice(0), painter, detail);
     for (Surface& surface : painter.surfaces) {
         surface.mesh.Finish();
         surface.mesh.vertices.shrink_to_fit();
@@ -227,12 +234,12 @@ TriangleList BuildSolid(const ModelPart& recipe) {
         site.Place(points);
         const auto first = std::uint32_t(solid.positions.size());
         solid.positions.insert(solid.positions.end(), points.begin(), points.end());
-        for (Shape::Face face : site.part.shape.faces) {
+        for (Shape::Face face : site.shape.faces) {
             for (std::uint32_t& corner : face.corners) corner += first;
             AddTriangles(solid.indices, face, Mirrors(site.toModel));
         }
     };
-    Visit(recipe, nullptr, Dice(0), add);
+    Visit(recipe, nullptr, Dice(0), add, Detail::Full);
     return solid;
 }
 

@@ -13,8 +13,11 @@ struct Surface {
     Mesh mesh;
 };
 
-/// The surfaces come in the order in which the recipe first uses their materials.
-std::vector<Surface> BuildSurfaces(const ModelPart& recipe);
+/// Coarse builds each round part with fewer sides and rings, as it is drawn from afar.
+enum class Detail { Full, Coarse };
+
+/// The surfaces come in the order in which the recipe first uses their materials, at either detail.
+std::vector<Surface> BuildSurfaces(const ModelPart& recipe, Detail detail = Detail::Full);
 TriangleList BuildSolid(const ModelPart& recipe);
 
 }  // namespace hm

@@ -31,6 +31,7 @@ struct PartStyle {
 /// One step of a model's recipe: a shape, further parts, or both.
 struct ModelPart {
     Shape shape;
+    Shape coarseShape;  ///< With fewer sides, for afar; without faces where it is `shape` itself.
     std::optional<HeightField> heightField;  ///< What the shape was made from, if it is ground.
     std::vector<std::shared_ptr<const ModelPart>> parts;
 

@@ -13,6 +13,8 @@ namespace hm {
 namespace {
 
 constexpr int kMostSides = 64;
+/// A coarse shape keeps at least this many sides, or all of them where it has fewer.
+constexpr int kFewestCoarseSides = 4;
 
 enum class Side { left, right, bottom, top, front, back };
 
@@ -40,7 +42,9 @@ struct ShapeData {
             .Field("omit", &ShapeData::omit);
     }
 
-    Shape Make(Reader& reader, const Node& node) const {
+    /// Makes `shape`, and `coarse` too where the shape is round: the same with fewer sides and rings, as a
+    /// far one is drawn. `coarse` stays empty where it would be no coarser.
+    void Make(Reader& reader, const Node& node, Shape& shape, Shape& coarse) const {
         const std::array given{box.has_value(),   sphere.has_value(), cylinder.has_value(),
                                cone.has_value(),  prism.has_value(),  outline.has_value(),
                                lathe.has_value(), tube.has_value(),   wall.has_value(),
@@ -53,9 +57,17 @@ struct ShapeData {
             reader.Expect(around >= 3 && down >= 2 && std::max(around, down) <= kMostSides, node,
                           fmt::format("from 3 sides and 2 rings to {} of each", kMostSides)) &&
             reader.Expect(enoughPoints, node, "three points in an outline, two in a lathe or tube");
-        if (!sound) return {};
+        if (!sound) return;
 
-        Shape shape = Primitive(around, down);
+        shape = Omitted(Primitive(around, down));
+        const bool round = sphere || cylinder || cone || lathe || tube || disc;
+        const int fewerAround = std::max(around * 2 / 3, std::min(around, kFewestCoarseSides));
+        const int fewerDown = std::max(down * 2 / 3, 2);
+        if (round && (fewerAround < around || (sphere && fewerDown < down)))
+            coarse = Omitted(Primitive(fewerAround, fewerDown));
+    }
+
+    Shape Omitted(Shape shape) const {
         std::erase_if(shape.faces, [&](const Shape::Face& face) {
             const Vec3 normal = FaceNormal(face, shape.points);
             return std::ranges::any_of(omit, [&](Side side) {
@@ -162,7 +174,7 @@ std::shared_ptr<const ModelPart> ReadPart(Reader& reader, const Node& node, Colo
     part->swayHeight = data.sway;
     part->seed = data.seed;
 
-    part->shape = data.Make(reader, node);
+    data.Make(reader, node, part->shape, part->coarseShape);
     part->heightField = data.heightField;
     part->placements = data.Placements(part->shape.points.empty() ? 0 : part->shape.Extent().min.y);
 

@@ -12,6 +12,8 @@ namespace {
 /// Only what is this near can be in the foreground, which spares all else the search of its parents.
 constexpr float kForegroundReach = 3;
 constexpr int kMostMaterials = 32;
+/// A coarse thing turns fine again within this share of its `coarseBeyond`.
+constexpr float kFineWithin = 0.85f;
 
 }  // namespace
 
@@ -21,23 +23,32 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Field("model", &MeshRenderer::model)
         .Field("materials", &MeshRenderer::materials)
         .Field("color", &MeshRenderer::color)
-        .Field("castsShadow", &MeshRenderer::castsShadow);
+        .Field("castsShadow", &MeshRenderer::castsShadow)
+        .Field("coarseBeyond", &MeshRenderer::coarseBeyond, NotNegative);
 }
 
 void MeshRenderer::Submit(FramePlanner& planner) {
     if (!model) return;
     FramePlanner::Placement placement{.toWorld = Object().WorldMatrix(), .castsShadow = castsShadow};
-    if (distance(Object().Position(), planner.View().eye) < kForegroundReach) {
+    const float range = distance(Object().Position(), planner.View().eye);
+    if (range < kForegroundReach) {
         const auto* foreground = Object().GetInParents<Foreground>();
         placement.foreground = foreground && foreground->IsEnabled();
     }
-    const std::span<const Surface> surfaces = model->Surfaces();
+    const std::span<const Surface> surfaces =
+        UpdateCoarse(range) ? model->CoarseSurfaces() : model->Surfaces();
     for (int i = 0; i < std::ssize(surfaces); ++i) {
         Look look = SharedMaterial(i).CurrentLook();
         look.color = look.color * color;
         if (color.a < 1 && look.blend == Blend::Opaque) look.blend = Blend::Transparent;
         planner.Add(surfaces[i].mesh, look, placement);
     }
+}
+
+bool MeshRenderer::UpdateCoarse(float range) {
+    if (coarseBeyond <= 0) return coarse = false;
+    coarse = coarse ? range > coarseBeyond * kFineWithin : range > coarseBeyond;
+    return coarse;
 }
 
 Material MeshRenderer::SharedMaterial(int index) const {

@@ -33,8 +33,15 @@ public:
     const Model* model = nullptr;
     Color color;  ///< Multiplies every surface; an alpha below 1 makes them transparent.
     bool castsShadow = true;
+    /// Beyond this many metres from the eye the model is drawn with fewer sides to its round parts; 0 never.
+    float coarseBeyond = 0;
 
 private:
+    /// Whether it is drawn coarse. It turns back only well within `coarseBeyond`, so that a thing that
+    /// stands at that distance does not flicker between the two.
+    bool UpdateCoarse(float range);
+
+    bool coarse = false;
     std::vector<Material> materials;  ///< In place of the model's, where set.
     std::uint32_t owned = 0;          ///< A bit for each of `materials`.
 };

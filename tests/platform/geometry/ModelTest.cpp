@@ -47,14 +47,36 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
         const Model& model = Make(recipe);
         EXPECT_NEAR(Volume(model.Solid()), volume, 0.03f) << recipe;
 
-        const Mesh& mesh = model.Surfaces()[0].mesh;
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]]; };
-            const Vec3 front =
-                cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-            ASSERT_GT(dot(normalize(front), corner(0).Normal()), 0.95f) << recipe;
+        for (const Mesh* mesh : {&model.Surfaces()[0].mesh, &model.CoarseSurfaces()[0].mesh}) {
+            for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+                const auto corner = [&](size_t k) { return mesh->vertices[mesh->indices[i + k]]; };
+                const Vec3 front =
+                    cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+                ASSERT_GT(dot(normalize(front), corner(0).Normal()), 0.95f) << recipe;
+            }
         }
     }
+}
+
+TEST_F(ModelTest, TheCoarseModelHasFewerSidesToItsRoundsAndTheSameSurfaces) {
+    AddData("material Dull: {}\nmaterial Chalk: {}");
+    const Model& model = Make(
+        "{parts: [{box: 1, material: Dull}, {sphere: 2, sides: 12, material: Chalk}, {tube: [[0, 0, 0], [0, "
+        "1, "
+        "0]], sides: 3, material: Dull}, {cone: [1, 1, 1], sides: 9, omit: [bottom]}]}");
+    const auto fine = model.Surfaces(), coarse = model.CoarseSurfaces();
+    ASSERT_EQ(coarse.size(), fine.size());
+    const auto triangles = [](const Surface& surface) { return surface.mesh.indices.size() / 3; };
+    // The box and the three-sided tube are as coarse as they can be; the sphere and the cone lose sides.
+    EXPECT_EQ(coarse[0].material, fine[0].material);
+    EXPECT_EQ(triangles(coarse[0]), triangles(fine[0]));
+    EXPECT_LT(triangles(coarse[1]), triangles(fine[1]) / 2);
+    EXPECT_GT(triangles(coarse[1]), 0u);
+    // What is left out of the fine cone is left out of the coarse one too.
+    ASSERT_EQ(coarse.size(), 3u);
+    EXPECT_LT(triangles(coarse[2]), triangles(fine[2]));
+    for (const MeshVertex& vertex : coarse[2].mesh.vertices) ASSERT_GT(vertex.Normal().y, -0.9f);
+    EXPECT_NEAR(coarse[1].mesh.Extent().Extents().x, fine[1].mesh.Extent().Extents().x, 0.15f);
 }
 
 TEST_F(ModelTest, AUseRecoloursANestedModelButNotItsSnow) {

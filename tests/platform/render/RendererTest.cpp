@@ -52,6 +52,23 @@ TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
     }
 }
 
+TEST_F(RendererTest, AFarThingIsDrawnCoarseAndTurnsFineOnlyWellWithinItsDistance) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Thing, MeshRenderer: {model: {sphere: 1, sides: 12}, coarseBeyond: 10}}
+    )");
+    Object("Thing").SetPosition({0, 0, 5});
+    const int fine = OpaqueTriangles();
+    Object("Thing").SetPosition({0, 0, 11});
+    const int coarse = OpaqueTriangles();
+    EXPECT_LT(coarse, fine / 2);
+    for (const auto& [z, triangles] : {std::pair{9.5f, coarse}, {8, fine}, {9.5f, fine}, {11, coarse}}) {
+        Object("Thing").SetPosition({0, 0, z});
+        EXPECT_EQ(OpaqueTriangles(), triangles) << z;
+    }
+}
+
 TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {
     LoadScene(R"(
         scene Test:
