@@ -100,6 +100,8 @@ const Verb kUse("use", [](Player& player, Words& words) {
     /// A press that a fight or a turn of the view kept from taking is tried again from the approach.
     constexpr int kPresses = 3;
     const Ref<SceneObject> object = words.Object();
+    // Kept for the messages, since a use may well take the object away.
+    const std::string name = object->Name();
     const float holdSeconds = words.NumberAfter("for", 0);
     const auto offered = [&] {
         if (!object) Fail("it is gone");
@@ -121,19 +123,17 @@ const Verb kUse("use", [](Player& player, Words& words) {
             look();
         }
         Settle(player);
-        if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", object->Name());
+        if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", name);
 
         const Ref<Ability> ability = OfferFor(*object);
         if (PressToUse(player, ability, object, holdSeconds)) {
             if (!player.WatchUntil([&] { return !ability || !ability->IsActive() || ability->CarriesBody(); },
                                    kLongestUse))
-                Fail("the use of '{}' did not end within {} s of the key's release", object->Name(),
-                     kLongestUse);
+                Fail("the use of '{}' did not end within {} s of the key's release", name, kLongestUse);
             return;
         }
         if (press == kPresses)
-            Fail("'{}' is offered, but {} presses of the action key did not use it", object->Name(),
-                 kPresses);
+            Fail("'{}' is offered, but {} presses of the action key did not use it", name, kPresses);
         look();
     }
 });
