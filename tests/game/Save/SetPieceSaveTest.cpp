@@ -146,6 +146,16 @@ TEST_F(SetPieceSaveTest, EveryPressDuringASetPieceSavesOrSaysWhyNot) {
              Get<RottenFruit>("Old tree fruit").Interact(Object("Human"));
          },
          4},
+        {"a chapel button pressed in and out, then the four in turn",
+         [](SetPieceSaveTest& test) {
+             Get<ItemInfo>("Green button").Interact(Object("Human"));
+             test.RunFor(0.3f);
+             for (const char* button : {"Orange button", "Red button", "Blue button", "Green button"}) {
+                 Get<ItemInfo>(button).Interact(Object("Human"));
+                 test.RunFor(0.15f);
+             }
+         },
+         4},
         {"the crow's flight to the gate", [](SetPieceSaveTest&) { Get<Crow>("Crow").FlyingTreeStart(); }, 6},
         {"the guard's table tipped",
          [](SetPieceSaveTest&) { Get<ItemInfo>("Guard table").Interact(Object("Human")); }, 5},
