@@ -21,7 +21,33 @@ StoredValue Repeated(const StoredValue& value, int times) {
     return value;
 }
 
+StoredValue WithOwnIds(const StoredValue& value, std::int64_t& next) {
+    if (const auto* list = value.As<StoredList>()) {
+        StoredList changed;
+        for (const StoredValue& each : *list) changed.push_back(WithOwnIds(each, next));
+        return StoredValue(std::move(changed));
+    }
+    if (const auto* record = value.As<StoredRecord>()) {
+        StoredRecord changed;
+        for (const StoredField& field : *record) {
+            if (field.name == "instanceID" && field.value.As<std::int64_t>())
+                changed.push_back({field.name, StoredValue(next++)});
+            else
+                changed.push_back({field.name, WithOwnIds(field.value, next)});
+        }
+        return StoredValue(std::move(changed));
+    }
+    return value;
+}
+
 }  // namespace
+
+KeyedValues WithOwnIds(const KeyedValues& save) {
+    KeyedValues forged;
+    std::int64_t next = 1'000'000;
+    for (const auto& [key, value] : save.All()) forged.Put(key, WithOwnIds(value, next));
+    return forged;
+}
 
 KeyedValues Repeated(const KeyedValues& save, int times,
                      const std::function<bool(const StoredValue& value)>& chosen) {

@@ -12,4 +12,8 @@ KeyedValues Repeated(
     const KeyedValues& save, int times,
     const std::function<bool(const StoredValue& value)>& chosen = [](const StoredValue&) { return true; });
 
+/// The same save with every recorded `instanceID` replaced by one of its own, as a forger who copies objects
+/// would do to pass them off as different ones.
+KeyedValues WithOwnIds(const KeyedValues& save);
+
 }  // namespace hm

@@ -1,6 +1,9 @@
 #include "game/Save/SaveManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 #include <unordered_set>
 
 #include "game/Save/GeneratorSaver.h"
@@ -10,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/inventory/items/ItemDefinition.h"
 #include "platform/localisation/Localisation.h"
+#include "platform/physics/Collider.h"
 #include "platform/quests/QuestSystem.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Scenes.h"
@@ -26,6 +30,24 @@ constexpr float kLoadDelaySeconds = 0.5f;
 constexpr float kClosingSeconds = 0.5f;
 constexpr float kFailureSeconds = 3.5f;
 constexpr std::string_view kQuestsKey = "Quests";
+
+/// Objects at rest cannot lie inside one another: of a template's instances, no more than this many fit in a
+/// cube as wide as the template is at its widest. A real pile spreads over several such cubes.
+constexpr int kMostInOneCell = 8;
+/// The cell of a template without a collider, about the size of the smallest pickup.
+constexpr float kSmallestCellMetres = 0.25f;
+/// Beyond this any position is as good as nowhere; keeps the cell index within range.
+constexpr float kFarthestMetres = 1.0e6f;
+
+/// The edge of the cells that the instances of a template are counted in: its colliders' widest extent.
+float CellOf(const Template& source) {
+    Bounds bounds;
+    for (const Collider* collider : source.Prototype()->GetAllInChildren<Collider>())
+        bounds.Add(collider->WorldBounds());
+    if (bounds.IsEmpty()) return kSmallestCellMetres;
+    const Vec3 size = bounds.max - bounds.min;
+    return std::max({size.x, size.y, size.z, kSmallestCellMetres});
+}
 
 Routine LateSavers(SaveSettings settings) {
     while (settings.IsKeptOpen()) co_await NextFrame();
@@ -139,10 +161,23 @@ std::optional<std::string> SaveManager::Overfull(const SaveSettings& settings) c
     for (const Template& source : m_AllPrefabs) {
         SpawnedPrefabObject record;
         if (!settings.Load(source.Get<PrefabSaver>()->PrefabID(), record)) continue;
+        const float cell = CellOf(source);
+        std::map<std::tuple<int, int, int>, int> lyingIn;
         for (const SpawnedPrefabObjectParameters& entry : record.spawnedPrefabObjectParameters) {
             if (!objects.insert(entry.instanceID).second)
                 return fmt::format("the object {} of '{}' is recorded more than once", entry.instanceID,
                                    source.Name());
+            const Vec3 at = entry.position;
+            if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z) ||
+                std::abs(at.x) > kFarthestMetres || std::abs(at.y) > kFarthestMetres ||
+                std::abs(at.z) > kFarthestMetres)
+                return fmt::format("the object {} of '{}' lies nowhere in the town", entry.instanceID,
+                                   source.Name());
+            const auto index = [cell](float metres) { return static_cast<int>(std::floor(metres / cell)); };
+            if (++lyingIn[{index(at.x), index(at.y), index(at.z)}] > kMostInOneCell)
+                return fmt::format(
+                    "more objects of '{}' lie at ({:.2f}, {:.2f}, {:.2f}) than fit there side by side",
+                    source.Name(), at.x, at.y, at.z);
         }
     }
     for (const GeneratorSaver* spawner : FindAll<GeneratorSaver>()) {

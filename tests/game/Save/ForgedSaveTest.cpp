@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "game/Save/SaveManager.h"
@@ -17,6 +18,7 @@ struct Forgery {
     int times;
     bool (*chosen)(const StoredValue& value);
     bool refused;
+    bool ownIds = false;  ///< Each copy of an object is given an id of its own.
 };
 
 bool Anything(const StoredValue&) {
@@ -36,6 +38,9 @@ const Forgery kForgeries[] = {
     {"EverythingFiftyTimes", 50, Anything, true},
     {"SpawnersItemsTwice", 2, SpawnersItems, true},
     {"ObjectsMadeInPlayTwice", 2, ObjectsMadeInPlay, true},
+    {"AsItWasWithOwnIds", 1, Anything, false, true},
+    {"ObjectsMadeInPlayNineTimesEachWithItsOwnId", 9, ObjectsMadeInPlay, true, true},
+    {"ObjectsMadeInPlayFiftyTimesEachWithItsOwnId", 50, ObjectsMadeInPlay, true, true},
 };
 
 /// A run some way in, with coins lying about, saved; its file forged with a sound checksum, and continued.
@@ -46,14 +51,28 @@ TEST_P(ForgedSaveTest, MoreThanTheTownCanHoldIsSetAsideAsDamageAndThePlayerTold)
     RunFor(3);
     for (float x : {-2.0f, 0.0f, 2.0f})
         Pool::Take(Template::Find("Coin pickup"), {x, 0.5f, -78}, kNoRotation);
-    RunFor(0.5f);
+    // A pile, as of coins dropped one after another on one spot, which the load must take as it is.
+    for (int coin = 0; coin < 16; ++coin) {
+        Pool::Take(Template::Find("Coin pickup"), {8, 0.5f, -78}, kNoRotation);
+        RunFor(0.1f);
+    }
+    RunFor(2);
     SaveManager::Instance()->Save();
     for (int wait = 0; wait < 200 && SaveManager::Instance()->IsBusy(); ++wait) RunFor(0.05f);
     const KeyedValues saved = Provided<Store>()->Read(SaveManager::SaveDataFileName).values;
     ASSERT_TRUE(saved.Has("Coins")) << "the coins are recorded by the save manager";
     ASSERT_TRUE(saved.Has("Branch pickupwood")) << "and the wood by its spawner";
+    SpawnedPrefabObject coins;
+    ASSERT_TRUE(SaveSettings(saved).Load("Coins", coins));
+    ASSERT_EQ(std::ranges::count_if(coins.spawnedPrefabObjectParameters,
+                                    [](const auto& coin) {
+                                        return glm::distance(coin.position, Vec3{8, 0, -78}) < 3;
+                                    }),
+              16)
+        << "the pile lies where it was dropped";
 
-    const KeyedValues forged = Repeated(saved, GetParam().times, GetParam().chosen);
+    const KeyedValues repeated = Repeated(saved, GetParam().times, GetParam().chosen);
+    const KeyedValues forged = GetParam().ownIds ? WithOwnIds(repeated) : repeated;
     ASSERT_TRUE(Provided<Store>()->Write(SaveManager::SaveDataFileName, forged));
     Launch();
     ASSERT_TRUE(Scenes::LoadNow("Game"));
