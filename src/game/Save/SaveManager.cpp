@@ -31,9 +31,11 @@ constexpr float kClosingSeconds = 0.5f;
 constexpr float kFailureSeconds = 3.5f;
 constexpr std::string_view kQuestsKey = "Quests";
 
-/// Objects at rest cannot lie inside one another: of a template's instances, no more than this many fit in a
-/// cube as wide as the template is at its widest. A real pile spreads over several such cubes.
-constexpr int kMostInOneCell = 8;
+/// Objects at rest cannot lie inside one another, so only so many of a template's instances fit in a cube as
+/// wide as the template is at its widest: eight boxes, more of things that are thin or round. Four times the
+/// boxes leaves room for any pile a player makes, and still bounds what each object can touch, so that a load
+/// costs in proportion to the file.
+constexpr int kMostInOneCell = 32;
 /// The cell of a template without a collider, about the size of the smallest pickup.
 constexpr float kSmallestCellMetres = 0.25f;
 /// Beyond this any position is as good as nowhere; keeps the cell index within range.

@@ -39,7 +39,7 @@ const Forgery kForgeries[] = {
     {"SpawnersItemsTwice", 2, SpawnersItems, true},
     {"ObjectsMadeInPlayTwice", 2, ObjectsMadeInPlay, true},
     {"AsItWasWithOwnIds", 1, Anything, false, true},
-    {"ObjectsMadeInPlayNineTimesEachWithItsOwnId", 9, ObjectsMadeInPlay, true, true},
+    {"ObjectsMadeInPlayThirtyThreeTimesEachWithItsOwnId", 33, ObjectsMadeInPlay, true, true},
     {"ObjectsMadeInPlayFiftyTimesEachWithItsOwnId", 50, ObjectsMadeInPlay, true, true},
 };
 
