@@ -121,7 +121,7 @@ std::error_code PosixDisk::List(const Path& folder, std::vector<std::string>& na
     return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
 }
 
-std::error_code PosixDisk::Lock(const Path& file, bool wait, std::unique_ptr<DiskLock>& lock) {
+std::error_code PosixDisk::Lock(const Path& file, std::unique_ptr<DiskLock>& lock) {
     lock.reset();
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
     if (descriptor < 0) return LastError();
@@ -131,7 +131,7 @@ std::error_code PosixDisk::Lock(const Path& file, bool wait, std::unique_ptr<Dis
         return NotAFile();
     }
     int result = 0;
-    while ((result = ::flock(descriptor, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
+    while ((result = ::flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     if (result != 0) {
         const std::error_code error = errno == EWOULDBLOCK

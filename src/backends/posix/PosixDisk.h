@@ -16,7 +16,7 @@ public:
     std::error_code Rename(const Path& from, const Path& to) override;
     std::error_code Remove(const Path& file) override;
     std::error_code List(const Path& folder, std::vector<std::string>& names) override;
-    std::error_code Lock(const Path& file, bool wait, std::unique_ptr<DiskLock>& lock) override;
+    std::error_code Lock(const Path& file, std::unique_ptr<DiskLock>& lock) override;
 };
 
 }  // namespace hm

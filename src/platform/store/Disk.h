@@ -57,9 +57,9 @@ public:
     virtual std::error_code Remove(const Path& file) = 0;
     /// The names in a folder; none for a folder that is not there.
     virtual std::error_code List(const Path& folder, std::vector<std::string>& names) = 0;
-    /// Claims `file`, making it when missing. With `wait`, waits while another holds it; otherwise gives
-    /// `resource_unavailable_try_again` at once.
-    virtual std::error_code Lock(const Path& file, bool wait, std::unique_ptr<DiskLock>& lock) = 0;
+    /// Claims `file`, making it when missing; gives `resource_unavailable_try_again` at once while another
+    /// holds it, since a game must never wait on another process.
+    virtual std::error_code Lock(const Path& file, std::unique_ptr<DiskLock>& lock) = 0;
 };
 
 }  // namespace hm

@@ -47,7 +47,7 @@ bool Store::Claim() {
     if (claim) return true;
     const Disk::Path lock = PathOf(kLockName);
     std::error_code error = disk->MakeFolder(folder);
-    if (!error) error = TakeLock(false, claim);
+    if (!error) error = TakeLock(claim);
     if (error == std::errc::resource_unavailable_try_again) {
         log::Error("{} is in use by another game; nothing is read from it or kept in it", folder.string());
         lockedOut = failing = true;
@@ -68,7 +68,7 @@ std::unique_ptr<DiskLock> Store::Hold(std::chrono::milliseconds patience) {
     // long as another process holds the folder, which is for ever when that process has been stopped.
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     std::error_code error;
-    while ((error = TakeLock(false, held)) == std::errc::resource_unavailable_try_again &&
+    while ((error = TakeLock(held)) == std::errc::resource_unavailable_try_again &&
            std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
@@ -78,13 +78,13 @@ std::unique_ptr<DiskLock> Store::Hold(std::chrono::milliseconds patience) {
     return held;
 }
 
-std::error_code Store::TakeLock(bool wait, std::unique_ptr<DiskLock>& held) {
-    const std::error_code error = disk->Lock(PathOf(kLockName), wait, held);
+std::error_code Store::TakeLock(std::unique_ptr<DiskLock>& held) {
+    const std::error_code error = disk->Lock(PathOf(kLockName), held);
     if (!error || error == std::errc::resource_unavailable_try_again || !disk->Exists(PathOf(kLockName)))
         return error;
     // Something in the lock file's place, a folder or a link, is no lock: it goes aside, and a lock is made.
     return MoveAside(kLockName, "damaged", fmt::format("no lock ({})", error.message()))
-               ? disk->Lock(PathOf(kLockName), wait, held)
+               ? disk->Lock(PathOf(kLockName), held)
                : error;
 }
 

@@ -99,7 +99,7 @@ private:
     Disk::Entry Clear(std::string_view name);
     /// Removes what writes that died half-way left behind. Only safe while no other process writes here.
     void RemoveLeftovers();
-    std::error_code TakeLock(bool wait, std::unique_ptr<DiskLock>& held);
+    std::error_code TakeLock(std::unique_ptr<DiskLock>& held);
     Reading ReadNow(std::string_view name);
     bool WriteNow(std::string_view name, const KeyedValues& values);
     bool ReplaceNow(std::span<const Replacement> replacements);
