@@ -179,7 +179,14 @@ struct Drift {
         const std::optional<double> to = NumberIn(difference.after);
         if (const auto rate = rates.find(difference.path); rate != rates.end() && from && to)
             return std::abs(*to - *from) <= rate->second * seconds + kTolerance;
-        return moving.contains(PartOf(difference.path));
+        // What moves carries all within it: a record that came or went between the two saves, as a spawner's
+        // list that a gift dropped into, moves as a whole, and each of its values with it.
+        for (std::string part = PartOf(difference.path);;) {
+            if (moving.contains(part)) return true;
+            const size_t parent = part.find_last_of(".[");
+            if (parent == std::string::npos || parent == 0) return false;
+            part.resize(parent);
+        }
     }
 };
 
