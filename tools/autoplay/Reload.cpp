@@ -20,6 +20,7 @@ constexpr double kTolerance = 0.05;
 
 /// Long enough for a timer that was about to run out to have done so.
 constexpr float kTimerGrace = 1;
+constexpr int kMostGraces = 5;
 
 /// A body this slow has come to rest, in metres a second.
 constexpr float kAtRest = 0.05f;
@@ -228,7 +229,8 @@ void Reload(Player& player) {
     KeyedValues first;
     KeyedValues before;
     saveTwice(first, before);
-    if (IsTimerRunningOut(first, before)) {
+    // Another timer may come near its end while the first is given its second.
+    for (int grace = 0; grace < kMostGraces && IsTimerRunningOut(first, before); ++grace) {
         player.Wait(kTimerGrace);
         saveTwice(first, before);
     }
