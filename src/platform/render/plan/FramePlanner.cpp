@@ -23,11 +23,12 @@ constexpr float kFaintestLamp = 0.012f;
 
 /// The fog is worked out at the corners of triangles no longer than this share of their distance from the
 /// eye, and a lamp's light at those of triangles no longer than this share of its range: across them, neither
-/// changes by more than a straight blend follows. Soft, see-through things such as smoke may have triangles
-/// four times as long as the opaque.
+/// changes by more than a straight blend follows. The fog on soft, see-through things such as smoke may be
+/// worked out so across triangles four times as long; not their lamplight, which would lose its peak near a
+/// lamp inside a large puff.
 constexpr float kFogFineShare = 0.25f;
 constexpr float kLampFineShare = 0.25f;
-constexpr float kSoftFineScale = 4;
+constexpr float kSoftFogFineShare = 1;
 
 /// A card is cut to its pattern's outline from where its reach is this share of its distance: some 40 pixels
 /// across on a screen 720 high.
@@ -121,9 +122,9 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
         if (texture.IsEmpty()) texture = PaintPattern(look.texture);
         draw.texture = &texture;
     }
-    const float edge = mesh.LongestEdge() * LargestScale(placement.toWorld) /
-                       (look.blend == Blend::Opaque ? 1 : kSoftFineScale);
-    draw.atCorners = !look.fogged || edge <= kFogFineShare * range;
+    const float edge = mesh.LongestEdge() * LargestScale(placement.toWorld);
+    draw.atCorners =
+        !look.fogged || edge <= (look.blend == Blend::Opaque ? kFogFineShare : kSoftFogFineShare) * range;
     if (seen && look.lit) Illuminate(draw, bounds, room, edge);
     return seen;
 }
