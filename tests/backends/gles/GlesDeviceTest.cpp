@@ -110,8 +110,8 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
     LoadScene(R"(
         scene Test:
           - {name: Eye, Camera: {fieldOfView: 40}, Atmosphere: {fogStart: 1, fogEnd: 12}}
-          - {name: Warm, position: [-1.5, 1, 2], Light: {color: "#ff9040", range: 6}}
-          - {name: Cold, position: [1.5, -1, 3], Light: {color: "#4080ff", range: 5}}
+          - {name: Warm, position: [-2.8, 1.5, 2], Light: {color: "#ff9040", range: 6, intensity: 2}}
+          - {name: Cold, position: [2.8, -1.5, 2.5], Light: {color: "#4080ff", range: 5, intensity: 2}}
           - {name: Ball, position: [0, 0, 4], MeshRenderer: {model: {sphere: 2.4, sides: 24}}}
     )");
     Use<Screen>().width = Use<Screen>().height = kSide;

@@ -97,11 +97,13 @@ TEST_F(RendererTest, LampsAndFogAreWorkedOutAtTheCornersOnlyOfTrianglesSmallNext
     LoadScene(R"(
         scene Test:
           - {name: Eye, Camera: {}}
-          - {name: Lamp, position: [0, 0, 5], Light: {color: "#ffffff", range: 8}}
+          - {name: Lamp, position: [0, 0, 3], Light: {color: "#ffffff", range: 8}}
+          - {name: Far lamp, position: [0, 0, 16], Light: {color: "#ffffff", range: 8}}
           - {name: Ball, position: [0, 0, 6], MeshRenderer: {model: {sphere: 1, sides: 12}}}
+          - {name: Ball by the lamp, position: [0, 0, 15.2], MeshRenderer: {model: {sphere: 1, sides: 12}}}
           - {name: Crate, position: [1, 0, 6], MeshRenderer: {model: {box: 2}}}
           - {name: Crate behind, position: [0, 0, 13], MeshRenderer: {model: {box: 2}}}
-          - {name: Far crate, position: [0, 0, 24], MeshRenderer: {model: {box: 2}}}
+          - {name: Far crate, position: [0, 0, 30], MeshRenderer: {model: {box: 2}}}
           - {name: Wall, position: [0, 0, 9], MeshRenderer: {model: {box: [30, 8, 0.2]}}}
     )");
     const auto drawOf = [&](std::string_view name) -> const Draw& {
@@ -110,13 +112,14 @@ TEST_F(RendererTest, LampsAndFogAreWorkedOutAtTheCornersOnlyOfTrianglesSmallNext
         }
         throw std::runtime_error("not drawn");
     };
-    // A crate's sides, 2.8 m corner to corner, are too long for a lamp of 8 m, and for the fog 5 m away, but
-    // not for the fog 12 m away.
+    // A crate's sides, 2.8 m corner to corner, are too long for the fog 5 m away, and for a lamp 2 m away,
+    // but not for the fog 12 m away.
     for (const auto& [name, lamps, atCorners] : {std::tuple{"Ball", 1, true},
+                                                 {"Ball by the lamp", 1, false},
                                                  {"Crate", 1, false},
                                                  {"Crate behind", 1, false},
                                                  {"Far crate", 0, true},
-                                                 {"Wall", 1, false}}) {
+                                                 {"Wall", 2, false}}) {
         SCOPED_TRACE(name);
         const Draw& draw = drawOf(name);
         EXPECT_EQ(draw.lightCount, lamps);

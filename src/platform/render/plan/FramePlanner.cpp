@@ -22,10 +22,10 @@ constexpr float kShadowRadius = 27, kShadowLead = 15, kShadowDepth = 60;
 constexpr float kFaintestLamp = 0.012f;
 
 /// The fog is worked out at the corners of triangles no longer than this share of their distance from the
-/// eye, and a lamp's light at those of triangles no longer than this share of its range: across them, neither
-/// changes by more than a straight blend follows. The fog on soft, see-through things such as smoke may be
-/// worked out so across triangles four times as long; not their lamplight, which would lose its peak near a
-/// lamp inside a large puff.
+/// eye, and a lamp's light at those of triangles no longer than this share of its range and of its distance:
+/// across them, neither changes by more than a straight blend follows. The fog on soft, see-through things
+/// such as smoke may be worked out so across triangles four times as long; not their lamplight, which would
+/// lose its glow round a lamp among large puffs.
 constexpr float kFogFineShare = 0.25f;
 constexpr float kLampFineShare = 0.25f;
 constexpr float kSoftFogFineShare = 1;
@@ -155,11 +155,10 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
         if (reach * reach * reach * std::max({light.color.r, light.color.g, light.color.b}) < kFaintestLamp)
             continue;
         draw.lights[draw.lightCount++] = light;
+        // Both how far the light reaches and where it comes from change over the lamp's distance.
+        draw.atCorners &= edge <= kLampFineShare * std::min(light.range, length(toLight));
         if (draw.lightCount == setting.quality.lightsPerDraw) break;
     }
-    draw.atCorners &=
-        std::ranges::all_of(std::span(draw.lights).first(std::size_t(draw.lightCount)),
-                            [edge](const PointLight& light) { return edge <= kLampFineShare * light.range; });
 }
 
 void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
