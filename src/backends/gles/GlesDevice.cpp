@@ -19,9 +19,11 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
-/// Each variant is a program that the driver compiles and keeps, some two megabytes on a software renderer,
-/// so light counts are rounded up to a few steps. A slot left empty adds no light.
-constexpr std::array kLightSteps{0, 2, 4, kMaxLightsPerDraw};
+/// Each variant is a program that the driver compiles, once it is first needed, and keeps: some megabytes on
+/// a software renderer. A lamp slot left empty adds no light, but where the lamps are lit at every pixel it
+/// costs there as much as one that shines, so those draws have a variant for each count of lamps; lit at the
+/// corners, counts are rounded up to a few steps.
+constexpr std::array kCornerLightSteps{0, 2, 4, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite };
 
@@ -29,6 +31,7 @@ struct Variant {
     Pass pass;
     int lights = 0;
     bool textured = false, blended = false, shadowed = false, inWorld = false;
+    bool atCorners = false;
 
     // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison that the compiler writes.
     auto operator<=>(const Variant&) const = default;
@@ -161,8 +164,9 @@ private:
         if (found == programs.end()) {
             const std::string defines = fmt::format(
                 "#define LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOWED {:d}\n"
-                "#define IN_WORLD {:d}",
-                variant.lights, variant.textured, variant.blended, variant.shadowed, variant.inWorld);
+                "#define IN_WORLD {:d}\n#define VERTEX_LIGHTS {:d}\n#define VERTEX_FOG {:d}",
+                variant.lights, variant.textured, variant.blended, variant.shadowed, variant.inWorld,
+                variant.atCorners, variant.atCorners);
             const auto [vertex, fragment] = Sources(variant.pass);
             found = programs.try_emplace(variant, defines, vertex, fragment).first;
         }
@@ -198,9 +202,14 @@ private:
 
     void DrawSurface(const Draw& draw) {
         const Look& look = draw.look;
-        const int slots = *std::ranges::lower_bound(kLightSteps, draw.lightCount);
-        const GlProgram& program =
-            Use({Pass::Surface, slots, draw.texture != nullptr, look.blend != Blend::Opaque, draw.shadowed});
+        const int slots =
+            draw.atCorners ? *std::ranges::lower_bound(kCornerLightSteps, draw.lightCount) : draw.lightCount;
+        const GlProgram& program = Use({.pass = Pass::Surface,
+                                        .lights = slots,
+                                        .textured = draw.texture != nullptr,
+                                        .blended = look.blend != Blend::Opaque,
+                                        .shadowed = draw.shadowed,
+                                        .atCorners = draw.atCorners});
         SetAir(program, plan->fogColor, look);
         SetLights(program, draw, slots);
         program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));

@@ -4,12 +4,17 @@
 // thread that draws; only the pixels are shared out. So what is the same for a whole draw is read from
 // uniforms by the fragment shaders, which cost nothing per triangle, and only what varies across a surface is
 // passed on. A uniform is cheap there only while it is read at a fixed place: light loops are unrolled for
-// each count.
+// each count. Where a draw's triangles are small next to its lamps' ranges, or to their distance from the
+// eye, the lamps or the fog are worked out at the corners instead, and with both there, the whole colour.
 namespace hm::shaders {
 
 const char* const kCommon = R"(
 precision highp float;
 precision highp int;
+
+#define PIXEL_LAMPS (LIGHTS > 0 && !VERTEX_LIGHTS)
+// Whether the whole colour is worked out at the corners, and only blended across the triangle.
+#define AT_CORNERS (VERTEX_FOG && !PIXEL_LAMPS && !TEXTURED && !SHADOWED && !BLENDED)
 
 // Sky and fog share one gradient, so that what the fog has swallowed can be culled unnoticed. `air` is its
 // colour at the horizon and its shade overhead; `moon` is a direction and the haze around it.
@@ -20,6 +25,37 @@ vec3 Air(vec3 fromEye, vec4 air, vec4 moon) {
     haze *= haze;
     return air.rgb * (mix(1.0, air.w, clamp(direction.y * 1.5, 0.0, 1.0)) + moon.w * haze * haze);
 }
+
+// `fog` is where it starts, 1 / its depth, and how well the surface pierces it.
+float FogShare(vec3 fromEye, vec3 fog) {
+    float depth = clamp((length(fromEye) - fog.x) * fog.y, 0.0, 1.0);
+    return mix(depth * (2.0 - depth), depth * depth * depth, fog.z);
+}
+
+#if LIGHTS > 0
+uniform vec4 lights[LIGHTS * 2];  // Each lamp's place from the eye and 1 / range squared, then its colour.
+
+// What the lamps add at a point, before the surface's own colour takes its share.
+vec3 Lamplight(vec3 fromEye, vec3 facing) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec4 place = lights[i * 2];
+        vec3 toLight = place.xyz - fromEye;
+        float squared = dot(toLight, toLight) + 0.01;
+        float reach = max(1.0 - squared * place.w, 0.0);
+        // Light wraps a little way round, in place of what would bounce.
+        float slant = max(dot(toLight, facing) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
+        sum += lights[i * 2 + 1].rgb * (reach * reach * reach * slant);
+    }
+    return sum;
+}
+
+// Lamplight displaces the night's blue rather than bleaching with it, and levels off before it clips. Gives
+// the light to add to the surface, and the share of the sum to keep.
+vec4 Lamplit(vec3 albedo, vec3 lamplight) {
+    return vec4(albedo * lamplight, 1.0 / (1.0 + 0.68 * max(lamplight.r, max(lamplight.g, lamplight.b))));
+}
+#endif
 )";
 
 const char* const kVertexCommon = R"(
@@ -44,12 +80,6 @@ vec3 WorldPosition() {
 const char* const kFragmentCommon = R"(
 out vec4 pixel;
 
-// `fog` is where it starts, 1 / its depth, and how well the surface pierces it.
-float FogShare(vec3 fromEye, vec3 fog) {
-    float depth = clamp((length(fromEye) - fog.x) * fog.y, 0.0, 1.0);
-    return mix(depth * (2.0 - depth), depth * depth * depth, fog.z);
-}
-
 // Breaks up the bands that eight bits leave in dark gradients.
 float Dither() {
     return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
@@ -63,10 +93,24 @@ uniform vec4 tint, tiling;
 uniform vec3 emission, skyLight, equatorLight, groundLight, sunLight, toSun;
 uniform float softEdges;
 
-out vec3 fromEye, mist;
+#if AT_CORNERS
+out vec3 finished;
+vec4 shaded, mist, lamplit;
+#else
 out vec4 shaded;
-#if LIGHTS > 0
+#if VERTEX_FOG
+out vec4 mist;  // The air's colour, and how much of it covers the surface.
+#else
+out vec3 mist;
+#endif
+#if !VERTEX_FOG || PIXEL_LAMPS
+out vec3 fromEye;
+#endif
+#if LIGHTS > 0 && VERTEX_LIGHTS
+out vec4 lamplit;
+#elif LIGHTS > 0
 out vec3 albedo, facing;
+#endif
 #endif
 #if TEXTURED
 out vec2 texturePoint;
@@ -78,8 +122,15 @@ out vec3 sunShare, shadowPoint;
 void main() {
     vec3 world = WorldPosition();
     gl_Position = toClip * vec4(world, 1.0);
-    fromEye = world - eye;
-    mist = Air(fromEye, air, moon);
+    vec3 away = world - eye;
+#if VERTEX_FOG
+    mist = vec4(Air(away, air, moon), FogShare(away, fog));
+#else
+    mist = Air(away, air, moon);
+#endif
+#if !VERTEX_FOG || PIXEL_LAMPS
+    fromEye = away;
+#endif
 
     vec3 normal = normalize(normalToWorld * normalAndSway.xyz);
     vec4 paint = color * tint;
@@ -87,7 +138,7 @@ void main() {
     vec3 sun = paint.rgb * sunLight * max(dot(normal, toSun), 0.0);
     shaded = vec4(paint.rgb * ambient + color.rgb * emission, paint.a);
 #if BLENDED
-    float towardsEye = dot(normal, normalize(fromEye));
+    float towardsEye = dot(normal, normalize(away));
     shaded.a *= mix(1.0, towardsEye * towardsEye, softEdges);
 #endif
 #if SHADOWED
@@ -96,24 +147,43 @@ void main() {
 #else
     shaded.rgb += sun;
 #endif
-#if LIGHTS > 0
+#if LIGHTS > 0 && VERTEX_LIGHTS
+    lamplit = Lamplit(paint.rgb, Lamplight(away, normal));
+#elif LIGHTS > 0
     albedo = paint.rgb;
     facing = normal;
 #endif
 #if TEXTURED
     texturePoint = uv * tiling.xy + tiling.zw;
 #endif
+#if AT_CORNERS && LIGHTS > 0
+    finished = mix((shaded.rgb + lamplit.rgb) * lamplit.a, mist.rgb, mist.a);
+#elif AT_CORNERS
+    finished = mix(shaded.rgb, mist.rgb, mist.a);
+#endif
 }
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec3 fromEye, mist;
+#if AT_CORNERS
+in vec3 finished;
+void main() { pixel = vec4(finished + Dither(), 1.0); }
+#else
 in vec4 shaded;
+#if VERTEX_FOG
+in vec4 mist;
+#else
+in vec3 mist;
 uniform vec3 fog;
+#endif
+#if !VERTEX_FOG || PIXEL_LAMPS
+in vec3 fromEye;
+#endif
 uniform float coverage;  // 0 adds the surface to what is behind it; 1 lays it over.
-#if LIGHTS > 0
+#if LIGHTS > 0 && VERTEX_LIGHTS
+in vec4 lamplit;
+#elif LIGHTS > 0
 in vec3 albedo, facing;
-uniform vec4 lights[LIGHTS * 2];  // Each lamp's place from the eye and 1 / range squared, then its colour.
 #endif
 #if TEXTURED
 in vec2 texturePoint;
@@ -131,24 +201,18 @@ void main() {
     float pastEdge = clamp(max(fromMiddle.x, fromMiddle.y) * 5.0 - 4.0, 0.0, 1.0);
     surface += sunShare * max(texture(shadowMap, shadowPoint), pastEdge);
 #endif
-#if LIGHTS > 0
-    vec3 lamplight = vec3(0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
-        vec4 place = lights[i * 2];
-        vec3 color = lights[i * 2 + 1].rgb;
-        vec3 toLight = place.xyz - fromEye;
-        float squared = dot(toLight, toLight) + 0.01;
-        float reach = max(1.0 - squared * place.w, 0.0);
-        // Light wraps a little way round, in place of what would bounce.
-        float slant = max(dot(toLight, facing) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
-        lamplight += color * (reach * reach * reach * slant);
-    }
-    // Lamplight displaces the night's blue rather than bleaching with it, and levels off before it clips.
-    float strength = 1.0 / (1.0 + 0.68 * max(lamplight.r, max(lamplight.g, lamplight.b)));
-    surface = (surface + albedo * lamplight) * strength;
+#if LIGHTS > 0 && VERTEX_LIGHTS
+    surface = (surface + lamplit.rgb) * lamplit.a;
+#elif LIGHTS > 0
+    vec4 lit = Lamplit(albedo, Lamplight(fromEye, facing));
+    surface = (surface + lit.rgb) * lit.a;
 #endif
 
+#if VERTEX_FOG
+    float fogShare = mist.a;
+#else
     float fogShare = FogShare(fromEye, fog);
+#endif
     float alpha = 1.0;
 #if TEXTURED
     vec4 texel = texture(picture, texturePoint);
@@ -157,11 +221,12 @@ void main() {
 #endif
 #if BLENDED
     alpha *= coverage;
-    pixel = vec4(mix(surface, mist * alpha, fogShare), alpha) * shaded.a;
+    pixel = vec4(mix(surface, mist.rgb * alpha, fogShare), alpha) * shaded.a;
 #else
-    pixel = vec4(mix(surface, mist, fogShare) + Dither(), 1.0);
+    pixel = vec4(mix(surface, mist.rgb, fogShare) + Dither(), 1.0);
 #endif
 }
+#endif
 )";
 
 const char* const kShadowVertex = R"(

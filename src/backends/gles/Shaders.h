@@ -3,7 +3,7 @@
 /// GLSL ES 3.00 sources without their version line. Every fragment shader writes colour multiplied by alpha.
 namespace hm::shaders {
 
-/// Compiled with LIGHTS (a count) and TEXTURED, BLENDED and SHADOWED (0 or 1).
+/// Compiled with LIGHTS (a count) and TEXTURED, BLENDED, SHADOWED, VERTEX_LIGHTS and VERTEX_FOG (0 or 1).
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 extern const char* const kShadowVertex;

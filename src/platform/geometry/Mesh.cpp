@@ -1,6 +1,7 @@
 #include "platform/geometry/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -32,6 +33,13 @@ void Mesh::Finish() {
     }
     extent = {};
     for (const MeshVertex& vertex : vertices) extent.Add(vertex.position);
+    float longest = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                   c = vertices[indices[i + 2]].position;
+        longest = std::max({longest, dot(b - a, b - a), dot(c - b, c - b), dot(a - c, a - c)});
+    }
+    longestEdge = std::sqrt(longest);
     revision = NextRevision();
 }
 

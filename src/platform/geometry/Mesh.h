@@ -56,6 +56,8 @@ public:
 
     const std::vector<Piece>& Pieces() const { return pieces; }
     const Bounds& Extent() const { return extent; }
+    /// The length of the longest side of any of its triangles, in its own metres.
+    float LongestEdge() const { return longestEdge; }
     std::uint64_t Revision() const { return revision; }
     /// Lets a backend drop its copy as soon as this mesh is gone.
     Watch MakeWatch() const { return lifetime.MakeWatch(); }
@@ -65,6 +67,7 @@ public:
 private:
     std::vector<Piece> pieces;
     Bounds extent;
+    float longestEdge = 0;
     std::uint64_t revision = 0;
     OwnLifetime lifetime;
 };

@@ -38,7 +38,10 @@ struct Draw {
     Illumination illumination;
     std::array<PointLight, kMaxLightsPerDraw> lights;
     int lightCount = 0;
-    bool shadowed = false;    ///< Whether the sun's shadows fall on it.
+    bool shadowed = false;  ///< Whether the sun's shadows fall on it.
+    /// Whether its triangles are small enough for the lamps' light and the fog to be worked out at their
+    /// corners and blended across, which costs far less than at every pixel.
+    bool atCorners = false;
     bool foreground = false;  ///< Whether it is drawn in front of the whole world, however near that is.
 };
 

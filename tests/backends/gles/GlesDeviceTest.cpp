@@ -106,6 +106,42 @@ TEST_F(GlesDeviceTest, ALampsHaloShowsFromAfarButDoesNotFillTheViewCloseBy) {
     }
 }
 
+TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheCornersAsAtEachPixel) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 40}, Atmosphere: {fogStart: 1, fogEnd: 12}}
+          - {name: Warm, position: [-2.8, 1.5, 2], Light: {color: "#ff9040", range: 6, intensity: 2}}
+          - {name: Cold, position: [2.8, -1.5, 2.5], Light: {color: "#4080ff", range: 5, intensity: 2}}
+          - {name: Ball, position: [0, 0, 4], MeshRenderer: {model: {sphere: 2.4, sides: 24}}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    const FramePlan& planned = Use<Renderer>().Plan();
+    ASSERT_EQ(planned.opaque.size(), 1u);
+    const Draw atCorners = *planned.opaque[0];
+    ASSERT_EQ(atCorners.lightCount, 2);
+    ASSERT_TRUE(atCorners.atCorners);
+
+    const auto drawn = [&](const Draw& draw) {
+        FramePlan plan = Use<Renderer>().Plan();
+        plan.opaque = {&draw};
+        window.Device().Show(plan);
+        return window.Device().ReadPixels(kSide, kSide);
+    };
+    Draw atPixels = atCorners;
+    atPixels.atCorners = false;
+    const Picture corners = drawn(atCorners), pixels = drawn(atPixels);
+    int brightest = 0;
+    for (int y = 4; y < kSide; y += 8) {
+        for (int x = 4; x < kSide; x += 8) {
+            const Pixel a = corners.At(x, y), b = pixels.At(x, y);
+            brightest = std::max({brightest, int(b.r), int(b.b)});
+            for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}})
+                EXPECT_NEAR(one, other, 8) << x << "," << y;
+        }
+    }
+    EXPECT_GT(brightest, 100) << "the lamps light the ball";
+}
+
 TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsIsStretchedOverTheScreenUnderASharpOverlay) {
     LoadScene(R"(
         material Flat: {lit: false}

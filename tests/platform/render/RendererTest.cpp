@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelIcon.h"
 #include "platform/render/effects/ParticleSystem.h"
+#include "platform/render/plan/Patterns.h"
 #include "support/EngineTest.h"
 
 namespace hm {
@@ -90,6 +91,79 @@ TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {
     EXPECT_EQ(lamps("Beyond"), 0);
     Get<Light>("Lamp").intensity = 100;
     EXPECT_EQ(lamps("Rim"), 1);
+}
+
+TEST_F(RendererTest, LampsAndFogAreWorkedOutAtTheCornersOnlyOfTrianglesSmallNextToThem) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Lamp, position: [0, 0, 3], Light: {color: "#ffffff", range: 8}}
+          - {name: Far lamp, position: [0, 0, 16], Light: {color: "#ffffff", range: 8}}
+          - {name: Ball, position: [0, 0, 6], MeshRenderer: {model: {sphere: 1, sides: 12}}}
+          - {name: Ball by the lamp, position: [0, 0, 15.2], MeshRenderer: {model: {sphere: 1, sides: 12}}}
+          - {name: Crate, position: [1, 0, 6], MeshRenderer: {model: {box: 2}}}
+          - {name: Crate behind, position: [0, 0, 13], MeshRenderer: {model: {box: 2}}}
+          - {name: Far crate, position: [0, 0, 30], MeshRenderer: {model: {box: 2}}}
+          - {name: Wall, position: [0, 0, 9], MeshRenderer: {model: {box: [30, 8, 0.2]}}}
+    )");
+    const auto drawOf = [&](std::string_view name) -> const Draw& {
+        for (const Draw* draw : Plan().opaque) {
+            if (draw->toWorld == Object(name).WorldMatrix()) return *draw;
+        }
+        throw std::runtime_error("not drawn");
+    };
+    // A crate's sides, 2.8 m corner to corner, are too long for the fog 5 m away, and for a lamp 2 m away,
+    // but not for the fog 12 m away.
+    for (const auto& [name, lamps, atCorners] : {std::tuple{"Ball", 1, true},
+                                                 {"Ball by the lamp", 1, false},
+                                                 {"Crate", 1, false},
+                                                 {"Crate behind", 1, false},
+                                                 {"Far crate", 0, true},
+                                                 {"Wall", 2, false}}) {
+        SCOPED_TRACE(name);
+        const Draw& draw = drawOf(name);
+        EXPECT_EQ(draw.lightCount, lamps);
+        EXPECT_EQ(draw.atCorners, atCorners);
+    }
+}
+
+TEST(Patterns, ACardCutToItsPatternsOutlineKeepsEveryTexelThatShows) {
+    for (const Pattern pattern : {Pattern::Dot, Pattern::Halo, Pattern::Puff, Pattern::Flame, Pattern::Star,
+                                  Pattern::Moon, Pattern::Stripes}) {
+        SCOPED_TRACE(int(pattern));
+        const Picture picture = PaintPattern(pattern);
+        const std::span<const Vec2> outline = Outline(pattern);
+        const auto inside = [&](Vec2 point) {
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+                const Vec2 along = to - from, off = point - from;
+                // Clockwise, so the inside lies to the right of each side.
+                if (along.x * off.y - along.y * off.x > 1e-5f) return false;
+            }
+            return true;
+        };
+        const float texel = 2.0f / float(picture.Width());
+        int outside = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (picture.At(x, y).a == 0) continue;
+                // Filtering spreads a texel as far as its neighbours' centres.
+                const Vec2 center = Vec2(float(x) + 0.5f, float(picture.Height() - y) - 0.5f) * texel - 1.0f;
+                for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+                    outside += !inside(center + corner * (texel / 2));
+            }
+        }
+        EXPECT_EQ(outside, 0);
+
+        // Those that leave the corners of the square clear spare them.
+        float area = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+            area += (from.x * to.y - to.x * from.y) / 2;
+        }
+        const bool round = pattern != Pattern::Moon && pattern != Pattern::Stripes;
+        EXPECT_LE(std::abs(area), round ? 4 * 0.83f : 4) << "of the square's 4";
+    }
 }
 
 TEST_F(RendererTest, CombiningMergesSceneryAndSparesWhatHasALifeOfItsOwn) {

@@ -127,12 +127,12 @@ int ParticleSystem::LivingCount() const {
 
 void ParticleSystem::Submit(FramePlanner& planner) {
     mesh.Clear();
+    look = material.CurrentLook();
+    look.twoSided = true;
     if (playing && weather > 0) AddWeather(planner);
     AddEmitted(planner);
     if (mesh.indices.empty()) return;
     mesh.Finish();
-    Look look = material.CurrentLook();
-    look.twoSided = true;
     FramePlanner::Placement placement{.castsShadow = false};
     if (weather > 0) placement.room = nullptr;
     planner.Add(mesh, look, placement);
@@ -196,7 +196,8 @@ void ParticleSystem::AddParticle(const FramePlanner& planner, Vec3 place, Color 
         facing *=
             glm::angleAxis(radians(start + float(std::fmod(age * spin * dice.Signed(), 360))), kForward);
     }
-    AddCard(mesh, place, facing * kRight * half, facing * kUp * (half * stretch), paint);
+    AddCard(mesh, place, facing * kRight * half, facing * kUp * (half * stretch), paint,
+            OutlineFor(look.texture, half * std::min(stretch, 1.0f), distance(place, view.eye)));
 }
 
 }  // namespace hm

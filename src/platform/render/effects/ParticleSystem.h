@@ -80,6 +80,7 @@ private:
     glm::dvec2 drift{0};  ///< How far the wind has carried things in x and z.
     std::uint32_t spawned = 0;
     std::vector<Particle> particles;
+    Look look;  ///< This frame's, which also gives the cards their outline.
     Mesh mesh;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <span>
 
 #include "platform/render/plan/Patterns.h"
 
@@ -19,6 +20,19 @@ constexpr float kShadowRadius = 27, kShadowLead = 15, kShadowDepth = 60;
 /// A lamp that adds less than this to the brightest point of a surface, where the strongest of its colour's
 /// channels counts, is left out of its draw: a step of one in 255 or less on the screen.
 constexpr float kFaintestLamp = 0.012f;
+
+/// The fog is worked out at the corners of triangles no longer than this share of their distance from the
+/// eye, and a lamp's light at those of triangles no longer than this share of its range and of its distance:
+/// across them, neither changes by more than a straight blend follows. The fog on soft, see-through things
+/// such as smoke may be worked out so across triangles four times as long; not their lamplight, which would
+/// lose its glow round a lamp among large puffs.
+constexpr float kFogFineShare = 0.25f;
+constexpr float kLampFineShare = 0.25f;
+constexpr float kSoftFogFineShare = 1;
+
+/// A card is cut to its pattern's outline from where its reach is this share of its distance: some 40 pixels
+/// across on a screen 720 high.
+constexpr float kOutlinedFrom = 0.03f;
 
 /// A halo is drawn this far in front of its centre at most, so that its own lamp does not cut it.
 constexpr float kHaloLead = 0.45f;
@@ -108,7 +122,10 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
         if (texture.IsEmpty()) texture = PaintPattern(look.texture);
         draw.texture = &texture;
     }
-    if (seen && look.lit) Illuminate(draw, bounds, room);
+    const float edge = mesh.LongestEdge() * LargestScale(placement.toWorld);
+    draw.atCorners =
+        !look.fogged || edge <= (look.blend == Blend::Opaque ? kFogFineShare : kSoftFogFineShare) * range;
+    if (seen && look.lit) Illuminate(draw, bounds, room, edge);
     return seen;
 }
 
@@ -126,7 +143,7 @@ bool FramePlanner::Shows(const Bounds& bounds) const {
     return across >= smallest;
 }
 
-void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room) const {
+void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room, float edge) const {
     draw.illumination = room ? Indoors(room->ambient) : setting.outdoors;
     draw.shadowed = setting.shadows && !room && draw.look.blend == Blend::Opaque;
     for (const Lamp& lamp : lamps) {
@@ -138,6 +155,8 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
         if (reach * reach * reach * std::max({light.color.r, light.color.g, light.color.b}) < kFaintestLamp)
             continue;
         draw.lights[draw.lightCount++] = light;
+        // Both how far the light reaches and where it comes from change over the lamp's distance.
+        draw.atCorners &= edge <= kLampFineShare * std::min(light.range, length(toLight));
         if (draw.lightCount == setting.quality.lightsPerDraw) break;
     }
 }
@@ -152,7 +171,8 @@ void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
     // colour over everything, so it fades as it grows past a modest share of the view.
     const float seen = degrees(std::atan(radius / std::max(distance(place, View().eye), 0.01f)));
     color.a *= 1 - smoothstep(kHaloFullDegrees, kHaloGoneDegrees, seen);
-    AddCard(halos, place, View().rotation * kRight * radius, View().rotation * kUp * radius, color);
+    AddCard(halos, place, View().rotation * kRight * radius, View().rotation * kUp * radius, color,
+            OutlineFor(Pattern::Halo, radius, distance(place, View().eye)));
 }
 
 void FramePlanner::End(FramePlan& plan) {
@@ -181,16 +201,22 @@ void FramePlanner::End(FramePlan& plan) {
     plan.shadowMapSize = setting.quality.shadowMapSize;
 }
 
-void AddCard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color) {
+Pattern OutlineFor(Pattern shown, float reach, float distance) {
+    return reach >= kOutlinedFrom * distance ? shown : Pattern::None;
+}
+
+void AddCard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color, Pattern shown) {
     const auto first = std::uint32_t(mesh.vertices.size());
     MeshVertex vertex{.color = Pixel::From(color)};
     vertex.SetNormal(kUp);
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    const std::span<const Vec2> outline = Outline(shown);
+    for (const Vec2 corner : outline) {
         vertex.position = center + right * corner.x + up * corner.y;
         vertex.uv = Vec2(corner.x, -corner.y) * 0.5f + 0.5f;
         mesh.vertices.push_back(vertex);
     }
-    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    for (auto i = std::uint32_t(2); i < outline.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace hm

@@ -65,7 +65,7 @@ private:
 
     const Room* RoomOf(const Bounds& bounds) const;
     bool IsShutOut(const Room* room) const;
-    void Illuminate(Draw& draw, const Bounds& bounds, const Room* room) const;
+    void Illuminate(Draw& draw, const Bounds& bounds, const Room* room, float edge) const;
     void AimShadows();
 
     Setting setting;
@@ -80,7 +80,11 @@ private:
     std::map<Pattern, Picture> textures;
 };
 
-/// Adds a quad that reaches `right` and `up` from `center` and shows the whole texture. It is lit from above.
-void AddCard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color);
+/// Adds a card that reaches `right` and `up` from `center` and shows the whole texture, cut to the outline of
+/// the pattern that it will show. It is lit from above.
+void AddCard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color, Pattern shown = Pattern::None);
+/// The pattern to cut a card to that reaches `reach` metres from its centre at `distance` from the eye: a
+/// small one stays square, since its extra corners would cost more than the pixels that they spare.
+Pattern OutlineFor(Pattern shown, float reach, float distance);
 
 }  // namespace hm

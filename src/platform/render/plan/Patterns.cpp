@@ -1,6 +1,7 @@
 #include "platform/render/plan/Patterns.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/geometry/Dice.h"
 
@@ -48,7 +49,50 @@ Color Sample(Pattern pattern, Vec2 at) {
     return kWhite;
 }
 
+/// A regular octagon round a disc of this radius.
+constexpr std::array<Vec2, 8> Octagon(float radius) {
+    // The corners lie at 22.5 degrees either side of the axes, 1 / cos(22.5 degrees) times further out.
+    const float along = radius, across = radius * 0.41421357f;
+    return {{{-across, -along},
+             {-along, -across},
+             {-along, across},
+             {-across, along},
+             {across, along},
+             {along, across},
+             {along, -across},
+             {across, -along}}};
+}
+
+constexpr std::array<Vec2, 4> kSquare{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+// Each reaches a little past the last texel that is not clear, so that filtering loses none of the rim.
+constexpr auto kDotOutline = Octagon(0.98f);
+constexpr auto kPuffOutline = Octagon(1);
+constexpr auto kHaloOutline = Octagon(1);
+/// Wide at the foot and narrowing to a tip.
+constexpr std::array<Vec2, 8> kFlameOutline{{{-0.25f, -1},
+                                             {-0.55f, -0.75f},
+                                             {-0.66f, -0.08f},
+                                             {-0.05f, 1},
+                                             {0.05f, 1},
+                                             {0.66f, -0.08f},
+                                             {0.55f, -0.75f},
+                                             {0.25f, -1}}};
+
 }  // namespace
+
+std::span<const Vec2> Outline(Pattern pattern) {
+    switch (pattern) {
+        case Pattern::Dot: return kDotOutline;
+        case Pattern::Halo:
+        case Pattern::Star: return kHaloOutline;
+        case Pattern::Puff: return kPuffOutline;
+        case Pattern::Flame: return kFlameOutline;
+        case Pattern::None:
+        case Pattern::Moon:
+        case Pattern::Stripes: break;
+    }
+    return kSquare;
+}
 
 Picture PaintPattern(Pattern pattern) {
     if (pattern == Pattern::None) return {};
