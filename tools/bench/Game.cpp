@@ -19,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/inventory/ItemPickup.h"
+#include "platform/inventory/items/ItemIcons.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
@@ -285,6 +286,7 @@ void MeasureGame(bool views, int playSeconds) {
             display.emplace(SdlWindow::Options{.width = kWidth, .height = kHeight, .offscreen = true});
         });
         Scenes::LoadNow("Menu");
+        Use<ItemIcons>().PaintAhead();
         Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
         Use<Screen>().width = kWidth;
         Use<Screen>().height = kHeight;
