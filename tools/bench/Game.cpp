@@ -286,7 +286,6 @@ void MeasureGame(bool views, int playSeconds) {
             display.emplace(SdlWindow::Options{.width = kWidth, .height = kHeight, .offscreen = true});
         });
         Scenes::LoadNow("Menu");
-        Use<ItemIcons>().PaintAhead();
         Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
         Use<Screen>().width = kWidth;
         Use<Screen>().height = kHeight;
@@ -305,6 +304,9 @@ void MeasureGame(bool views, int playSeconds) {
                Scenes::LoadNow("Game");
                engine.RunFrame(kFrame);
            }));
+    // As the game does from its first scene on; here from after the load, which a player reaches only once
+    // the start-up screens have run a few hundred frames.
+    Use<ItemIcons>().PaintAhead();
     BeginRun(engine);
 
     // Each trip is drawn frame by frame, as a player's is, so that the renderer lets go of what it no longer
