@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlBrowser.h"
 #include "backends/sdl/SdlEvents.h"
 #include "platform/core/Time.h"
+#include "platform/inventory/items/ItemIcons.h"
 
 namespace hm {
 namespace {
@@ -33,6 +34,7 @@ void Play(const Application::Options& options) {
     Provide<Browser>(std::make_unique<SdlBrowser>());
     Time::SetWallClock(LocalTime);
     Application::LoadFirstScene();
+    Use<ItemIcons>().PaintAhead();
 
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Application.h"
 #include "app/Display.h"
@@ -18,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/inventory/ItemPickup.h"
+#include "platform/inventory/items/ItemIcons.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
@@ -49,20 +51,6 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024;
 }
 
-/// Lets a freshly loaded game scene start as a new run.
-void BeginRun(Engine& engine) {
-    RunFor(engine, 0.6f);
-    if (auto* title = FindFirst<StartGame>()) title->Apply();
-    Settle(engine);
-}
-
-/// Loads the game scene as a new run on "Medium" and lets it start.
-void EnterNewGame(Engine& engine) {
-    Provided<Store>()->Defaults().Save("Difficulty", std::string("Medium"));
-    Scenes::LoadNow("Game");
-    BeginRun(engine);
-}
-
 /// One whole frame as the game's loop runs it on a 1280x720 screen: the simulation, then the drawing, until
 /// the driver has finished it.
 void DrawnFrame(Engine& engine, GlesDevice& device) {
@@ -72,6 +60,24 @@ void DrawnFrame(Engine& engine, GlesDevice& device) {
     Use<Widgets>().Draw();
     Use<Renderer>().Draw(device);
     device.Finish();
+}
+
+/// Lets a freshly loaded game scene start as a new run. With a device, each frame is drawn, as the game's
+/// loop draws those behind the title.
+void BeginRun(Engine& engine, GlesDevice* device = nullptr) {
+    const std::function<void()> frame = [&] {
+        device ? DrawnFrame(engine, *device) : engine.RunFrame(kFrame);
+    };
+    for (int i = int(std::lround(0.6f / kFrame)); i > 0; --i) frame();
+    if (auto* title = FindFirst<StartGame>()) title->Apply();
+    Settle(engine, frame);
+}
+
+/// Loads the game scene as a new run on "Medium" and lets it start.
+void EnterNewGame(Engine& engine, GlesDevice* device = nullptr) {
+    Provided<Store>()->Defaults().Save("Difficulty", std::string("Medium"));
+    Scenes::LoadNow("Game");
+    BeginRun(engine, device);
 }
 
 /// Game seconds that one second of this thread's time runs, with every creature awake.
@@ -166,10 +172,15 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
     };
     std::vector<Frame> frames;
     const char* during = "walk";
+    // What the player sets off at the start of the next frame, as a press would, timed within that frame.
+    std::function<void()> due;
     int shotsLeft = 4;
     const auto play = [&](float length) {
         for (int frame = int(std::lround(length / kFrame)); frame > 0; --frame) {
-            const Cost cost = Measured([&] { DrawnFrame(engine, device); });
+            const Cost cost = Measured([&] {
+                if (due) std::exchange(due, {})();
+                DrawnFrame(engine, device);
+            });
             cpu.push_back(cost.process);
             wall.push_back(cost.wall);
             frames.push_back({cost.process, cost.wall, during, Use<Renderer>().LastCost().drawCalls,
@@ -212,7 +223,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
     Body().Get<Health>()->SetInvincible(false);
 
     during = "save";
-    SaveManager::Instance()->Save();
+    due = [] { SaveManager::Instance()->Save(); };
     play(5);
 
     const SceneObject& body = Body();
@@ -222,7 +233,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
         during = "pickup";
         StepUpTo(pickup->Object());
         play(0.5f);
-        pickup->GiveTo(Body());
+        due = [pickup] { pickup->GiveTo(Body()); };
     }
     play(5);
     if (Door* door = Nearest<Door>(body.Position(), [](const Door& candidate) {
@@ -231,7 +242,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
         during = "door";
         StepUpTo(door->Object());
         play(0.5f);
-        door->Interact(Body());
+        due = [door] { door->Interact(Body()); };
     }
     play(5);
 
@@ -293,6 +304,9 @@ void MeasureGame(bool views, int playSeconds) {
                Scenes::LoadNow("Game");
                engine.RunFrame(kFrame);
            }));
+    // As the game does from its first scene on; here from after the load, which a player reaches only once
+    // the start-up screens have run a few hundred frames.
+    Use<ItemIcons>().PaintAhead();
     BeginRun(engine);
 
     // Each trip is drawn frame by frame, as a player's is, so that the renderer lets go of what it no longer
@@ -319,7 +333,7 @@ void MeasureGame(bool views, int playSeconds) {
     Report("sim_speed", SimulationSpeed(engine));
     Report("frame_allocations", WalkingAllocations(engine));
     Report("crowd_main_ms", CrowdMainMilliseconds(engine, device, views));
-    EnterNewGame(engine);
+    EnterNewGame(engine, &device);
     MeasureHitches(engine, device, float(playSeconds), views);
 }
 

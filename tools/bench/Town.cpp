@@ -51,9 +51,9 @@ void ShowFor(Engine& engine, Display& display, float seconds) {
     }
 }
 
-void Settle(Engine& engine) {
-    for (int frame = 0; frame < 2000 && (SaveManager::Instance()->IsBusy() || Time::IsHeld()); ++frame)
-        engine.RunFrame(kFrame);
+void Settle(Engine& engine, const std::function<void()>& frame) {
+    for (int i = 0; i < 2000 && (SaveManager::Instance()->IsBusy() || Time::IsHeld()); ++i)
+        frame ? frame() : engine.RunFrame(kFrame);
 }
 
 SceneObject& Body() {

@@ -27,8 +27,9 @@ Cost Measured(const std::function<void()>& work);
 void RunFor(Engine& engine, float seconds);
 /// Draws `engine`'s frames at the screen's size for that long, as the game's loop does.
 void ShowFor(Engine& engine, Display& display, float seconds);
-/// Runs frames until no save pass and no hold is left, as the prescribed waits end.
-void Settle(Engine& engine);
+/// Runs frames until no save pass and no hold is left, as the prescribed waits end; `frame`, when given, runs
+/// each of them in place of the bare simulation.
+void Settle(Engine& engine, const std::function<void()>& frame = {});
 
 /// The current body of the player.
 SceneObject& Body();

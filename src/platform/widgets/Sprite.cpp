@@ -30,6 +30,7 @@ std::shared_ptr<const Drawing> LoadDrawing(std::string_view name) {
     Vec2 origin;
     From(drawing.svg, "viewBox") >> origin.x >> origin.y >> drawing.size.x >> drawing.size.y;
     From(drawing.svg, "data-border") >> drawing.border;
+    From(drawing.svg, "data-soft") >> drawing.soft;
     if (drawing.size.x <= 0 || drawing.size.y <= 0) return nullptr;
     return std::make_shared<Drawing>(std::move(drawing));
 }

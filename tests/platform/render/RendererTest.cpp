@@ -251,7 +251,7 @@ TEST_F(RendererTest, ParticlesFadeAwayAsTheyComeWithinTheirOwnSizeOfTheEye) {
         return triangles / 2;
     };
     RunFor(0.1f);
-    for (const auto& [z, shown] : {std::pair{10.0f, 4}, {2.5f, 4}, {0.9f, 0}, {0.3f, 0}})
+    for (const auto& [z, shown] : {std::pair{10.0f, 4}, {3.0f, 4}, {1.5f, 0}, {0.3f, 0}})
         EXPECT_EQ(cards(z), shown) << z;
 }
 

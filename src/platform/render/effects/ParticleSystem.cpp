@@ -14,7 +14,7 @@ constexpr float kWeatherRim = 0.3f;
 /// A particle this near the eye has faded away, so that no flake blots out the view.
 constexpr float kNearestClear = 0.25f, kNearestSolid = 0.7f;
 /// Other particles fade out between these many halves of their size from the eye.
-constexpr float kFadesWithin = 1, kClearWithin = 2;
+constexpr float kFadesWithin = 2, kClearWithin = 4;
 
 Vec3 InBall(Dice& dice) {
     const Vec3 direction = Direction(dice.InCube());

@@ -16,6 +16,8 @@ constexpr int kLargestLetter = 400;
 constexpr float kSizesPerDoubling = 3;
 constexpr float kLeastScale = 0.35f;
 constexpr float kMostScale = 2;
+/// The largest picture of a soft drawing, in pixels each way: a sixteenth of the work of a full screen's.
+constexpr int kSoftExtent = 256;
 
 int RasterExtent(float pixels) {
     const float step = std::ceil(std::log2(std::max(pixels, 8.0f)) * kSizesPerDoubling);
@@ -150,8 +152,9 @@ Atlas::Region Painter::RegionOf(const Drawing& drawing, Vec2 size) {
     // The widget's own scale counts, within bounds: one that grows from nothing need not be rasterised at
     // each step.
     const float scale = std::max(length(Vec2(toBatch[0])), length(Vec2(toBatch[1]))) / pixelsPerUnit;
-    const int extent =
+    int extent =
         RasterExtent(std::max(size.x, size.y) * pixelsPerUnit * clamp(scale, kLeastScale, kMostScale));
+    if (drawing.soft) extent = std::min(extent, kSoftExtent);
     const auto [entry, isNew] = drawings.try_emplace({drawing.id, extent});
     Atlas::Region& region = entry->second;
     if (isNew) {
