@@ -131,12 +131,14 @@ std::string Referee::Watch(bool verbose, float frame) {
         const float away = distance(enemy->Position(), self.Position());
         Known* it = Find(*enemy);
         if (struck && away <= kStrikerWithin) {
-            if (!it) it = &known.emplace_back(Known{.enemy = Ref<SceneObject>(enemy), .first = now});
+            if (!it)
+                it = &known.emplace_back(Known{.enemy = Ref<SceneObject>(enemy), .first = now, .last = now});
             it->feltUntil = now + kFelt;
         }
         const bool felt = it && it->feltUntil >= now;
         if (felt || away <= kHeardWithin || OnScreen(*enemy, self)) {
-            if (!it) it = &known.emplace_back(Known{.enemy = Ref<SceneObject>(enemy), .first = now});
+            if (!it)
+                it = &known.emplace_back(Known{.enemy = Ref<SceneObject>(enemy), .first = now, .last = now});
             it->last = now;
         }
         if (it) {
