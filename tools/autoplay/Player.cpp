@@ -46,6 +46,7 @@ Player::~Player() {
 
 void Player::Finish() {
     CheckLog();
+    DismissReferee();
     application.reset();
     photographer.reset();
     CheckLog();
@@ -71,6 +72,10 @@ void Player::Step(int frames) {
         application->engine.RunFrame(FrameSeconds());
         clock += FrameSeconds();
         CheckLog();
+        if (referee) {
+            if (std::string foul = referee->Watch(options.verbose, FrameSeconds()); !foul.empty())
+                throw Foul(foul);
+        }
         if (onStandingOrder) {
             for (Watched* watched : watching)
                 watched->held = watched->held || (clock <= watched->deadline && watched->holds());
@@ -135,6 +140,17 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
     Use<Input>().FeedFinger({FingerEvent::Phase::Up, kTappingFinger, to});
     touching = false;
     Step();
+}
+
+void Player::CallReferee() {
+    if (!referee) referee = std::make_unique<Referee>();
+}
+
+void Player::DismissReferee() {
+    if (!referee) return;
+    const std::string foul = referee->Close(options.verbose);
+    referee.reset();
+    if (!foul.empty()) throw Foul(foul);
 }
 
 void Player::Restart() {

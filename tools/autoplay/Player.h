@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "autoplay/Photographer.h"
+#include "autoplay/Referee.h"
 #include "autoplay/Script.h"
 #include "platform/input/Input.h"
 
@@ -51,6 +52,11 @@ public:
     /// Puts a finger down, moves it for `seconds` and lifts it.
     void Drag(Vec2 from, Vec2 to, float seconds);
 
+    /// Has a `Referee` watch every frame from now on, unless one does already.
+    void CallReferee();
+    /// Lets the referee judge the aims and go; throws `Foul` on what it found.
+    void DismissReferee();
+
     /// Ends the game and starts it again with `options` as they now are.
     void Restart();
     void ResizeScreen(int width, int height);
@@ -93,6 +99,7 @@ private:
     int screenHeight = 720;
     std::unique_ptr<Application> application;
     std::unique_ptr<Photographer> photographer;
+    std::unique_ptr<Referee> referee;
 };
 
 }  // namespace hm::autoplay

@@ -18,9 +18,14 @@ struct StepFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The game has logged a warning or an error.
+/// The game has logged a warning or an error. No step that may come to nothing lets it pass.
 struct LoggedComplaint : StepFailure {
     using StepFailure::StepFailure;
+};
+
+/// The scripted fighter did what a person could not, which no step lets pass either.
+struct Foul : LoggedComplaint {
+    using LoggedComplaint::LoggedComplaint;
 };
 
 template <class... Args>

@@ -672,8 +672,10 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
     constexpr float kNoticed = 10;
     if (words.Take("off")) {
         player.standingOrder = {};
+        player.DismissReferee();
         return;
     }
+    player.CallReferee();
     const float reach = words.NumberAfter("within", kNoticed);
     // With few rounds left, or few shells, which fell a snowman in two where the pistol takes five, a walking
     // player fights only the snowmen about to strike and outruns the rest; with none, it outruns them all
