@@ -32,6 +32,19 @@ void ConvexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
     hull.resize(size);
 }
 
+/// Where the line at this height enters and leaves the hull, or nothing where it misses.
+std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
+    float enters = kNothing, leaves = -kNothing;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        if ((a.y - height) * (b.y - height) > 0) continue;
+        const float x = a.y == b.y ? a.x : a.x + (height - a.y) * (b.x - a.x) / (b.y - a.y);
+        enters = std::min(enters, x);
+        leaves = std::max(leaves, x);
+    }
+    return enters <= leaves ? std::optional(Vec2(enters, leaves)) : std::nullopt;
+}
+
 }  // namespace
 
 void Occlusion::Begin(const Mat4& worldToClip) {
@@ -64,25 +77,22 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
-    // Only cells whose four corners all lie within the hull are surely filled.
-    const int left = std::max(int(std::ceil(low.x)), 0), right = std::min(int(std::floor(high.x)), kColumns);
+    // Only cells whose four corners all lie within the hull are surely filled; as the hull is convex, those
+    // of a row lie between where its lower and its upper edge cross the hull, on both.
     const int bottom = std::max(int(std::ceil(low.y)), 0), top = std::min(int(std::floor(high.y)), kRows);
-    const auto within = [&](Vec2 point) {
-        for (std::size_t i = 0; i < hull.size(); ++i) {
-            if (Cross(hull[i], hull[(i + 1) % hull.size()], point) < 0) return false;
-        }
-        return true;
-    };
+    std::optional<Vec2> below = bottom < top ? Across(hull, float(bottom)) : std::nullopt;
     for (int row = bottom; row < top; ++row) {
-        for (int column = left; column < right; ++column) {
-            const Vec2 corner(column, row);
-            if (!within(corner) || !within(corner + Vec2(1, 0)) || !within(corner + Vec2(0, 1)) ||
-                !within(corner + Vec2(1, 1)))
-                continue;
-            float& depth = depths[std::size_t(row) * kColumns + std::size_t(column)];
-            depth = std::min(depth, farthest);
-            empty = false;
+        const std::optional<Vec2> above = Across(hull, float(row + 1));
+        if (below && above) {
+            const int left = std::max(int(std::ceil(std::max(below->x, above->x))), 0);
+            const int right = std::min(int(std::floor(std::min(below->y, above->y))), kColumns);
+            for (int column = left; column < right; ++column) {
+                float& depth = depths[std::size_t(row) * kColumns + std::size_t(column)];
+                depth = std::min(depth, farthest);
+                empty = false;
+            }
         }
+        below = above;
     }
 }
 
