@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint64_t kKeptFrames = 300;
 constexpr int kRowsPerStrip = 64;
+/// The attribute slots of a copy's placement: four columns, then three of the normals' turn.
+constexpr GLuint kFirstPlacementSlot = 4, kFirstNormalSlot = 8, kPlacementSlots = 7;
 
 void Attribute(GLuint slot, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(slot);
@@ -46,12 +48,40 @@ GlUploads::GlUploads() {
     glBindVertexArray(spriteLayout);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVertices);
     CommonAttributes<SpriteBatch::Vertex>();
+    glGenBuffers(1, &instances);
 }
 
 GlUploads::~GlUploads() {
     Drop(frame + 1);
     glDeleteVertexArrays(1, &spriteLayout);
     glDeleteBuffers(1, &spriteVertices);
+    glDeleteBuffers(1, &instances);
+}
+
+void GlUploads::Upload(std::span<const Instance> placements) {
+    Fill(GL_ARRAY_BUFFER, instances, placements, GL_STREAM_DRAW);
+}
+
+void GlUploads::PointInstances(std::size_t first) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const std::size_t start = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        Attribute(kFirstPlacementSlot + column, 4, GL_FLOAT, sizeof(Instance),
+                  start + offsetof(Instance, toWorld) + column * sizeof(Vec4));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        Attribute(kFirstNormalSlot + column, 3, GL_FLOAT, sizeof(Instance),
+                  start + offsetof(Instance, normalToWorld) + column * sizeof(Vec3));
+    }
+    for (GLuint slot = kFirstPlacementSlot; slot < kFirstPlacementSlot + kPlacementSlots; ++slot)
+        glVertexAttribDivisor(slot, 1);
+}
+
+void GlUploads::UnpointInstances() const {
+    for (GLuint slot = kFirstPlacementSlot; slot < kFirstPlacementSlot + kPlacementSlots; ++slot) {
+        glVertexAttribDivisor(slot, 0);
+        glDisableVertexAttribArray(slot);
+    }
 }
 
 void GlUploads::Bind(const Mesh& mesh) {

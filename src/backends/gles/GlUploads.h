@@ -2,10 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "platform/math/Math.h"
 #include "platform/math/Pixel.h"
 
 namespace hm {
@@ -24,6 +26,12 @@ public:
         Tiled,  ///< Repeats, and has smaller levels for the distance.
     };
 
+    /// Where one copy of a mesh goes in a draw of many copies.
+    struct Instance {
+        Mat4 toWorld;
+        Mat3 normalToWorld;
+    };
+
     GlUploads();
     ~GlUploads();
     GlUploads(const GlUploads&) = delete;
@@ -33,6 +41,11 @@ public:
     void Bind(const Picture& picture, Sampling sampling);
     void Upload(const SpriteBatch& sprites);
     void BindSprites() const { glBindVertexArray(spriteLayout); }
+    /// Replaces the copies that instanced draws take their placements from; once a frame.
+    void Upload(std::span<const Instance> instances);
+    /// Lets the bound mesh's layout take one placement a copy, from `first` on, until `UnpointInstances`.
+    void PointInstances(std::size_t first) const;
+    void UnpointInstances() const;
 
     /// Drops what is gone or has long been unused, and adds the pictures' memory to `figures`.
     void EndFrame(TextureFigures& figures);
@@ -59,7 +72,7 @@ private:
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const Picture*, PictureCopy> pictures;
     std::vector<Pixel> premultiplied;
-    GLuint spriteLayout = 0, spriteVertices = 0;
+    GLuint spriteLayout = 0, spriteVertices = 0, instances = 0;
     std::uint64_t frame = 0;
 };
 

@@ -30,7 +30,7 @@ enum class Pass { Surface, Shadow, Sky, Sprite };
 struct Variant {
     Pass pass;
     int lights = 0;
-    bool textured = false, blended = false, shadowed = false, inWorld = false;
+    bool textured = false, blended = false, shadowed = false, inWorld = false, instanced = false;
     bool atCorners = false;
 
     // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison that the compiler writes.
@@ -149,14 +149,64 @@ public:
     }
 
 private:
+    /// Draws of one mesh that differ only in where they stand, drawn as one with a placement for each copy.
+    struct Batch {
+        const Draw* first = nullptr;
+        std::size_t count = 0;
+        std::size_t firstPlacement = 0;  ///< In `placements`, where there are two or more.
+    };
+
+    /// Whether two draws can be copies in one batch.
+    static bool Alike(const Draw& a, const Draw& b) {
+        return a.mesh == b.mesh && a.indexCount == b.indexCount && a.texture == b.texture &&
+               a.lightCount == b.lightCount && a.shadowed == b.shadowed && a.foreground == b.foreground &&
+               a.atCorners == b.atCorners && a.look == b.look && a.illumination == b.illumination &&
+               std::equal(a.lights.begin(), a.lights.begin() + a.lightCount, b.lights.begin()) &&
+               Mirrors(a.toWorld) == Mirrors(b.toWorld);
+    }
+
+    /// Opaque draws may join a batch from anywhere in the list, as the depth test keeps the picture the same;
+    /// blended ones only from next to each other, which keeps their order.
+    void Gather(const std::vector<const Draw*>& draws, bool anyOrder, std::vector<Batch>& batches) {
+        batches.clear();
+        batchOf.clear();
+        for (const Draw* draw : draws) {
+            std::size_t found = batches.size();
+            for (std::size_t i = batches.size(); i-- > 0 && found == batches.size();) {
+                if (Alike(*batches[i].first, *draw)) found = i;
+                if (!anyOrder) break;
+            }
+            if (found == batches.size()) batches.push_back({draw});
+            ++batches[found].count;
+            batchOf.push_back(found);
+        }
+        for (Batch& batch : batches) {
+            if (batch.count < 2) continue;
+            batch.firstPlacement = placements.size();
+            placements.resize(placements.size() + batch.count);
+        }
+        filled.assign(batches.size(), 0);
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            const Batch& batch = batches[batchOf[i]];
+            if (batch.count < 2) continue;
+            const Mat4& toWorld = draws[i]->toWorld;
+            placements[batch.firstPlacement + filled[batchOf[i]]++] = {toWorld, NormalMatrix(toWorld)};
+        }
+    }
+
     void DrawWorld() {
-        for (const Draw* draw : plan->opaque) DrawSurface(*draw);
+        placements.clear();
+        Gather(plan->opaque, true, opaqueBatches);
+        Gather(plan->blended, false, blendedBatches);
+        if (!placements.empty()) uploads.Upload(placements);
+
+        for (const Batch& batch : opaqueBatches) DrawSurface(batch);
         glDepthMask(GL_FALSE);
         glDepthRangef(kForegroundDepth, 1);
         DrawSky();
         glEnable(GL_BLEND);
         DrawSprites(true);
-        for (const Draw* draw : plan->blended) DrawSurface(*draw);
+        for (const Batch& batch : blendedBatches) DrawSurface(batch);
     }
 
     const GlProgram& Use(const Variant& variant) {
@@ -164,9 +214,10 @@ private:
         if (found == programs.end()) {
             const std::string defines = fmt::format(
                 "#define LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOWED {:d}\n"
-                "#define IN_WORLD {:d}\n#define VERTEX_LIGHTS {:d}\n#define VERTEX_FOG {:d}",
+                "#define IN_WORLD {:d}\n#define VERTEX_LIGHTS {:d}\n#define VERTEX_FOG {:d}\n#define "
+                "INSTANCED {:d}",
                 variant.lights, variant.textured, variant.blended, variant.shadowed, variant.inWorld,
-                variant.atCorners, variant.atCorners);
+                variant.atCorners, variant.atCorners, variant.instanced);
             const auto [vertex, fragment] = Sources(variant.pass);
             found = programs.try_emplace(variant, defines, vertex, fragment).first;
         }
@@ -200,8 +251,10 @@ private:
         program.Set(Uniform::Lights, std::span<const Vec4>(lamps).first(std::size_t(slots) * 2));
     }
 
-    void DrawSurface(const Draw& draw) {
+    void DrawSurface(const Batch& batch) {
+        const Draw& draw = *batch.first;
         const Look& look = draw.look;
+        const bool instanced = batch.count > 1;
         const int slots =
             draw.atCorners ? *std::ranges::lower_bound(kCornerLightSteps, draw.lightCount) : draw.lightCount;
         const GlProgram& program = Use({.pass = Pass::Surface,
@@ -209,10 +262,11 @@ private:
                                         .textured = draw.texture != nullptr,
                                         .blended = look.blend != Blend::Opaque,
                                         .shadowed = draw.shadowed,
+                                        .instanced = instanced,
                                         .atCorners = draw.atCorners});
         SetAir(program, plan->fogColor, look);
         SetLights(program, draw, slots);
-        program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
+        if (!instanced) program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
         program.Set(Uniform::Tint, look.color.Rgba());
         program.Set(Uniform::Emission, look.emission);
         program.Set(Uniform::SoftEdges, float(look.softEdges));
@@ -223,18 +277,28 @@ private:
             uploads.Bind(*draw.texture, GlUploads::Sampling::Tiled);
         }
         draw.foreground ? glDepthRangef(0, kForegroundDepth) : glDepthRangef(kForegroundDepth, 1);
-        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip);
+        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip, batch);
     }
 
-    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip) {
-        program.Set(Uniform::ToWorld, draw.toWorld);
+    /// Draws the batch's copies, or its only draw at that draw's own place.
+    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip, const Batch& batch) {
+        const bool instanced = batch.count > 1;
+        if (!instanced) program.Set(Uniform::ToWorld, draw.toWorld);
         program.Set(Uniform::ToClip, toClip);
         program.Set(Uniform::Sway, Vec4(plan->windDirection * draw.look.sway, plan->swayPhase));
         Switch(GL_CULL_FACE, !draw.look.twoSided);
         glFrontFace(Mirrors(draw.toWorld) ? GL_CCW : GL_CW);
         uploads.Bind(*draw.mesh);
-        glDrawElements(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT, nullptr);
-        Count(draw.indexCount);
+        if (!instanced) {
+            glDrawElements(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT, nullptr);
+            Count(draw.indexCount);
+            return;
+        }
+        uploads.PointInstances(batch.firstPlacement);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT, nullptr,
+                                GLsizei(batch.count));
+        uploads.UnpointInstances();
+        Count(draw.indexCount * std::uint32_t(batch.count));
     }
 
     void DrawSky() {
@@ -273,7 +337,8 @@ private:
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2, 8);
         const GlProgram& program = Use({Pass::Shadow});
-        for (const Draw* draw : plan->shadowCasters) DrawMesh(program, *draw, *plan->worldToShadow);
+        for (const Draw* draw : plan->shadowCasters)
+            DrawMesh(program, *draw, *plan->worldToShadow, {draw, 1});
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -309,6 +374,9 @@ public:
 
 private:
     const FramePlan* plan = nullptr;
+    std::vector<Batch> opaqueBatches, blendedBatches;
+    std::vector<std::size_t> batchOf, filled;  ///< For each draw, and for each batch, while gathering.
+    std::vector<GlUploads::Instance> placements;
     Target world;
     FrameCost cost;
     GlUploads uploads;

@@ -64,7 +64,14 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 normalAndSway;
 
+// Drawn many times at once, each copy brings its own placement.
+#if INSTANCED
+layout(location = 4) in mat4 instanceToWorld;
+#define toWorld instanceToWorld
+uniform mat4 toClip;
+#else
 uniform mat4 toWorld, toClip;
+#endif
 uniform vec3 eye, fog;
 uniform vec4 air, moon;
 uniform vec4 sway;  // The wind's push on the loosest vertex, and its phase.
@@ -87,7 +94,12 @@ float Dither() {
 )";
 
 const char* const kSurfaceVertex = R"(
+#if INSTANCED
+layout(location = 8) in mat3 instanceNormalToWorld;
+#define normalToWorld instanceNormalToWorld
+#else
 uniform mat3 normalToWorld;
+#endif
 uniform mat4 toShadow;
 uniform vec4 tint, tiling;
 uniform vec3 emission, skyLight, equatorLight, groundLight, sunLight, toSun;

@@ -34,6 +34,8 @@ struct Look {
     float sway = 0;            ///< How far the wind moves the loosest vertices, in metres.
     Pattern texture = Pattern::None;
     Vec2 tiling{1}, textureOffset{0};
+
+    bool operator==(const Look&) const = default;
 };
 
 }  // namespace hm

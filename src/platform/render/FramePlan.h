@@ -20,12 +20,16 @@ struct Illumination {
     Vec3 sky{1}, equator{1}, ground{1};  ///< On faces that look up, sideways and down.
     Vec3 sun{0};
     Vec3 toSun = kUp;
+
+    bool operator==(const Illumination&) const = default;
 };
 
 struct PointLight {
     Vec3 position{0};
     float range = 1;
     Vec3 color{0};
+
+    bool operator==(const PointLight&) const = default;
 };
 
 /// One draw call.

@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/geometry/Model.h"
 #include "platform/render/Camera.h"
@@ -15,16 +17,26 @@ constexpr int kMostMaterials = 32;
 /// A coarse thing turns fine again within this share of its `coarseBeyond`.
 constexpr float kFineWithin = 0.85f;
 
+bool Holds(const Bounds& outer, std::span<const Bounds> boxes) {
+    return std::ranges::all_of(
+        boxes, [&](const Bounds& box) { return outer.Contains(box.min) && outer.Contains(box.max); });
+}
+
 }  // namespace
 
 HM_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Occluder::Describe(Fields<Occluder>& fields) {
+    fields.Field("center", &Occluder::center).Field("size", &Occluder::size);
+}
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Field("model", &MeshRenderer::model)
         .Field("materials", &MeshRenderer::materials)
         .Field("color", &MeshRenderer::color)
         .Field("castsShadow", &MeshRenderer::castsShadow)
-        .Field("coarseBeyond", &MeshRenderer::coarseBeyond, NotNegative);
+        .Field("coarseBeyond", &MeshRenderer::coarseBeyond, NotNegative)
+        .Field("occluders", &MeshRenderer::occluders);
 }
 
 void MeshRenderer::Submit(FramePlanner& planner) {
@@ -37,10 +49,21 @@ void MeshRenderer::Submit(FramePlanner& planner) {
     }
     const std::span<const Surface> surfaces =
         UpdateCoarse(range) ? model->CoarseSurfaces() : model->Surfaces();
+    occluderBounds.clear();
+    for (const Occluder& occluder : occluders)
+        occluderBounds.push_back(
+            {occluder.center - occluder.size * 0.5f, occluder.center + occluder.size * 0.5f});
+    bool occluding = false;
     for (int i = 0; i < std::ssize(surfaces); ++i) {
         Look look = SharedMaterial(i).CurrentLook();
         look.color = look.color * color;
         if (color.a < 1 && look.blend == Blend::Opaque) look.blend = Blend::Transparent;
+        // The occluders go with the first surface that reaches round them all, which is the one that fills
+        // them.
+        const bool fills =
+            !occluding && !occluderBounds.empty() && Holds(surfaces[i].mesh.Extent(), occluderBounds);
+        placement.occluders = fills ? std::span<const Bounds>(occluderBounds) : std::span<const Bounds>();
+        occluding |= fills;
         planner.Add(surfaces[i].mesh, look, placement);
     }
 }

@@ -10,6 +10,8 @@
 namespace hm {
 
 class Model;
+template <class T>
+class Fields;
 
 /// Draws a model at its object's pose, with one draw call for each of the model's materials.
 class MeshRenderer final : public Drawable, public Scenery {
@@ -36,14 +38,24 @@ public:
     /// Beyond this many metres from the eye the model is drawn with fewer sides to its round parts; 0 never.
     float coarseBeyond = 0;
 
+    /// A box in the model's space that holds an upright pillar which the model surely fills, also when
+    /// coarse: what lies wholly behind such pillars is not drawn.
+    struct Occluder {
+        static void Describe(Fields<Occluder>& fields);
+
+        Vec3 center{0}, size{0};
+    };
+    std::vector<Occluder> occluders;
+
 private:
     /// Whether it is drawn coarse. It turns back only well within `coarseBeyond`, so that a thing that
     /// stands at that distance does not flicker between the two.
     bool UpdateCoarse(float range);
 
     bool coarse = false;
-    std::vector<Material> materials;  ///< In place of the model's, where set.
-    std::uint32_t owned = 0;          ///< A bit for each of `materials`.
+    std::vector<Bounds> occluderBounds;  ///< `occluders` as the planner takes them.
+    std::vector<Material> materials;     ///< In place of the model's, where set.
+    std::uint32_t owned = 0;             ///< A bit for each of `materials`.
 };
 
 }  // namespace hm

@@ -47,6 +47,41 @@ TEST_F(GlesDeviceTest, LampsAndTheMoonLightOnlyTheirOwnSideOfAWall) {
     EXPECT_EQ(shining(), (std::array{false, true, false}));
 }
 
+TEST_F(GlesDeviceTest, CopiesOfOneMeshAreDrawnAtOnceEachInItsOwnPlaceAndTurn) {
+    // A red block with a green knob on its right. The sun shines from behind the eye, onto the faces that
+    // look at it.
+    LoadScene(R"(
+        model Knobbed: {parts: [{box: 1, color: "#ff0000"}, {box: 0.5, at: [0.7, 0, 0], color: "#00ff00"}]}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 60}, Atmosphere: {fogStart: 30}}
+          - {name: Sun, Light: {kind: Sun, color: "#ffffff"}}
+          - {name: Left, position: [-1.3, 0, 5], MeshRenderer: {model: Knobbed}}
+          - {name: Right, position: [1.3, 0, 5], rotation: [0, 180, 0], MeshRenderer: {model: Knobbed}}
+          - {name: Low, position: [0, -1.5, 5], scale: [-1, 1, 1], MeshRenderer: {model: Knobbed}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    Use<Renderer>().Draw(window.Device());
+    const Picture drawn = window.Device().ReadPixels(kSide, kSide);
+    const auto at = [&](Vec3 place) {
+        const Vec4 clip = Use<Renderer>().Plan().worldToClip * Vec4(place, 1);
+        const Vec2 cell = (Vec2(clip) / clip.w * 0.5f + 0.5f) * float(kSide);
+        return drawn.At(int(cell.x), kSide - 1 - int(cell.y));
+    };
+    // Both turned copies and the unmirrored one go in one draw, beside the sky and the mirrored copy.
+    EXPECT_EQ(Use<Renderer>().LastCost().drawCalls, 3);
+    // Each block is where it stands, lit alike on the face that looks at the sun, with its knob on its own
+    // right: the turned block's on the left as seen, as is the mirrored one's.
+    const Pixel left = at({-1.3f, 0, 4.5f}), right = at({1.3f, 0, 4.5f}), low = at({0, -1.5f, 4.5f});
+    for (const Pixel& block : {left, right, low}) {
+        EXPECT_GT(block.r, 60);
+        EXPECT_LT(block.g, 30);
+    }
+    EXPECT_NEAR(left.r, right.r, 3);
+    EXPECT_GT(at({-0.55f, 0, 4.75f}).g, 30);
+    EXPECT_GT(at({0.55f, 0, 4.75f}).g, 30);
+    EXPECT_GT(at({-0.7f, -1.5f, 4.75f}).g, 30);
+}
+
 TEST_F(GlesDeviceTest, TheForegroundCoversANearerWallAndTheOverlayCoversBoth) {
     LoadScene(R"(
         material Flat: {lit: false}

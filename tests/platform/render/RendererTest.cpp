@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/geometry/Model.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshCombiner.h"
@@ -68,6 +70,39 @@ TEST_F(RendererTest, AFarThingIsDrawnCoarseAndTurnsFineOnlyWellWithinItsDistance
         Object("Thing").SetPosition({0, 0, z});
         EXPECT_EQ(OpaqueTriangles(), triangles) << z;
     }
+}
+
+TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindItAndOnlyWhileItIsSurelyDrawn) {
+    LoadScene(R"(
+        model Block: {box: 4}
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Wall, position: [0, 0, 6], MeshRenderer: {model: Block, occluders: [{size: 3}]}}
+          - {name: Thing, MeshRenderer: {model: {box: 0.5}}}
+    )");
+    const auto shown = [&](Vec3 place) {
+        Object("Thing").SetPosition(place);
+        return std::ranges::any_of(
+            Plan().opaque, [&](const Draw* draw) { return draw->toWorld == Object("Thing").WorldMatrix(); });
+    };
+    // Behind the middle, in front, beside, and peeking out past an edge.
+    for (const auto& [place, seen] : {std::pair{Vec3(0, 0, 14), false},
+                                      {Vec3(0.8f, -0.6f, 20), false},
+                                      {Vec3(0, 0, 3), true},
+                                      {Vec3(9, 0, 14), true},
+                                      {Vec3(4.4f, 0, 14), true},
+                                      {Vec3(3.25f, 0, 14), true},
+                                      {Vec3(0, 8, 14), true}})
+        EXPECT_EQ(shown(place), seen) << place.x << ", " << place.y << ", " << place.z;
+
+    // A wall that shows through, and one seen from within, whose back faces are not drawn, hide nothing.
+    Get<MeshRenderer>("Wall").color = Color{1, 1, 1, 0.5f};
+    EXPECT_TRUE(shown({0, 0, 14}));
+    Get<MeshRenderer>("Wall").color = kWhite;
+    Object("Eye").SetPosition({0, 0, 4.2f});
+    EXPECT_TRUE(shown({0, 0, 14}));
+    Object("Eye").SetPosition({0, 0, 0});
+    EXPECT_FALSE(shown({0, 0, 14}));
 }
 
 TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {

@@ -53,6 +53,7 @@ void FramePlanner::Begin(const Setting& frameSetting) {
     lamps.clear();
     entries.clear();
     halos.Clear();
+    occlusion.Begin(setting.view.worldToClip);
     if (setting.shadows) AimShadows();
 }
 
@@ -111,6 +112,14 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
     const std::uint32_t count = mesh.CountDownTo(smallest / LargestScale(placement.toWorld));
     if (count == 0) return false;
+
+    // An occluder counts only where the whole mesh is drawn over it, and only from outside the mesh, whose
+    // back faces are not drawn.
+    if (seen && !placement.occluders.empty() && !placement.foreground && look.blend == Blend::Opaque &&
+        count == mesh.indices.size() && !bounds.Contains(View().eye)) {
+        for (const Bounds& occluder : placement.occluders)
+            occlusion.AddSolid(PillarPoints(occluder, placement.toWorld));
+    }
 
     Draw& draw =
         entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, range, seen, mayCast && !room})
@@ -180,8 +189,21 @@ void FramePlanner::End(FramePlan& plan) {
     Add(halos, {.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = Pattern::Halo},
         {.room = nullptr});
 
+    // Occluders are known only once every mesh has come, so what they hide is taken out of the view here. It
+    // may still cast a shadow into it. What the wind bends may reach out of its bounds, so it is left alone.
+    if (!occlusion.IsEmpty()) {
+        for (Entry& entry : entries) {
+            const Draw& draw = entry.draw;
+            if (entry.seen && !draw.foreground && draw.look.sway == 0 &&
+                occlusion.Hides(draw.mesh->Extent(), draw.toWorld))
+                entry.seen = false;
+        }
+    }
+
     order.clear();
-    for (const Entry& entry : entries) order.push_back(&entry);
+    for (const Entry& entry : entries) {
+        if (entry.seen || entry.castsShadow) order.push_back(&entry);
+    }
     // The nearest first; ties keep the order in which they came.
     std::ranges::sort(order, {}, [](const Entry* entry) {
         return std::tuple(entry->draw.look.drawnFirst, !entry->draw.foreground, entry->beyondWalls,

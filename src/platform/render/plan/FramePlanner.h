@@ -6,6 +6,7 @@
 #include "platform/render/FramePlan.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Quality.h"
+#include "platform/render/plan/Occlusion.h"
 #include "platform/render/plan/Room.h"
 #include "platform/render/plan/Viewpoint.h"
 
@@ -28,13 +29,17 @@ public:
             room;  ///< Null is outdoors; left open, it is found from the mesh's bounds.
         bool castsShadow = true;
         bool foreground = false;
+        /// Boxes in the mesh's own space, each of which holds an upright pillar that the mesh surely fills
+        /// (see `PillarPoints`). What lies wholly behind them in the view is left out of the frame.
+        std::span<const Bounds> occluders;
     };
 
     /// Rooms are added first, then lights, then meshes.
     void Begin(const Setting& frameSetting);
     void AddRoom(const Room& room);
     void AddLight(const PointLight& light);
-    /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it.
+    /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it, which
+    /// an occluder that comes later may yet undo.
     bool Add(const Mesh& mesh, const Look& look, const Placement& placement);
     /// A soft ball of light; all of them share one draw call.
     void AddHalo(Vec3 center, float diameter, Color color);
@@ -74,6 +79,7 @@ private:
     std::vector<Lamp> lamps;  ///< The nearest first.
     std::vector<Entry> entries;
     std::vector<const Entry*> order;
+    Occlusion occlusion;
     Mat4 worldToShadow{1};
     Frustum shadowFrustum;
     Mesh halos;

@@ -1,0 +1,136 @@
+#include "platform/render/plan/Occlusion.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace hm {
+namespace {
+
+/// Depths are taken along the view. Nearer than this to the eye, a point could cross the near plane, where
+/// the projection no longer keeps order, so a solid or box that reaches it is left alone.
+constexpr float kNearest = 0.1f;
+constexpr float kNothing = std::numeric_limits<float>::max();
+
+float Cross(Vec2 origin, Vec2 a, Vec2 b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+/// Counter-clockwise, without points on its edges; `points` is sorted on the way.
+void ConvexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    hull.assign(points.size() * 2, Vec2(0));
+    std::size_t size = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = size;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec2 point = points[pass == 0 ? i : points.size() - 1 - i];
+            while (size >= start + 2 && Cross(hull[size - 2], hull[size - 1], point) <= 0) --size;
+            hull[size++] = point;
+        }
+        --size;  // Each chain's last point begins the other.
+    }
+    hull.resize(size);
+}
+
+/// Where the line at this height enters and leaves the hull, or nothing where it misses.
+std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
+    float enters = kNothing, leaves = -kNothing;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        if ((a.y - height) * (b.y - height) > 0) continue;
+        const float x = a.y == b.y ? a.x : a.x + (height - a.y) * (b.x - a.x) / (b.y - a.y);
+        enters = std::min(enters, x);
+        leaves = std::max(leaves, x);
+    }
+    return enters <= leaves ? std::optional(Vec2(enters, leaves)) : std::nullopt;
+}
+
+}  // namespace
+
+void Occlusion::Begin(const Mat4& worldToClip) {
+    toClip = worldToClip;
+    if (!empty || depths.empty()) depths.assign(std::size_t(kColumns) * kRows, kNothing);
+    empty = true;
+}
+
+std::optional<Vec3> Occlusion::Project(Vec3 point) const {
+    const Vec4 clip = toClip * Vec4(point, 1);
+    if (!(clip.w > kNearest)) return std::nullopt;
+    const Vec2 cell = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kColumns, kRows);
+    return Vec3(cell, clip.w);
+}
+
+void Occlusion::AddSolid(std::span<const Vec3> points) {
+    corners.clear();
+    float farthest = 0;
+    for (const Vec3& point : points) {
+        const std::optional<Vec3> projected = Project(point);
+        if (!projected) return;
+        corners.emplace_back(*projected);
+        farthest = std::max(farthest, projected->z);
+    }
+    ConvexHull(corners, hull);
+    if (hull.size() < 3) return;
+
+    Vec2 low(kNothing), high(-kNothing);
+    for (const Vec2 corner : hull) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // Only cells whose four corners all lie within the hull are surely filled; as the hull is convex, those
+    // of a row lie between where its lower and its upper edge cross the hull, on both.
+    const int bottom = std::max(int(std::ceil(low.y)), 0), top = std::min(int(std::floor(high.y)), kRows);
+    std::optional<Vec2> below = bottom < top ? Across(hull, float(bottom)) : std::nullopt;
+    for (int row = bottom; row < top; ++row) {
+        const std::optional<Vec2> above = Across(hull, float(row + 1));
+        if (below && above) {
+            const int left = std::max(int(std::ceil(std::max(below->x, above->x))), 0);
+            const int right = std::min(int(std::floor(std::min(below->y, above->y))), kColumns);
+            for (int column = left; column < right; ++column) {
+                float& depth = depths[std::size_t(row) * kColumns + std::size_t(column)];
+                depth = std::min(depth, farthest);
+                empty = false;
+            }
+        }
+        below = above;
+    }
+}
+
+bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
+    if (empty || box.IsEmpty()) return false;
+    Vec2 low(kNothing), high(-kNothing);
+    float nearest = kNothing;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                          i & 4 ? box.max.z : box.min.z);
+        const std::optional<Vec3> projected = Project(toWorld * Vec4(corner, 1));
+        if (!projected) return false;
+        low = glm::min(low, Vec2(*projected));
+        high = glm::max(high, Vec2(*projected));
+        nearest = std::min(nearest, projected->z);
+    }
+    // Every cell that the box touches on the screen must be filled nearer than the box's nearest point.
+    const int left = std::max(int(std::floor(low.x)), 0), right = std::min(int(std::ceil(high.x)), kColumns);
+    const int bottom = std::max(int(std::floor(low.y)), 0), top = std::min(int(std::ceil(high.y)), kRows);
+    if (left >= right || bottom >= top) return false;
+    for (int row = bottom; row < top; ++row) {
+        for (int column = left; column < right; ++column) {
+            if (depths[std::size_t(row) * kColumns + std::size_t(column)] >= nearest) return false;
+        }
+    }
+    return true;
+}
+
+std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld) {
+    const Vec3 center = box.Center(), half = box.Extents();
+    std::array<Vec3, 16> points;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = 2 * kPi * float(i) / 8;
+        const Vec3 around(std::cos(angle) * half.x, 0, std::sin(angle) * half.z);
+        points[i * 2] = toWorld * Vec4(center + around - Vec3(0, half.y, 0), 1);
+        points[i * 2 + 1] = toWorld * Vec4(center + around + Vec3(0, half.y, 0), 1);
+    }
+    return points;
+}
+
+}  // namespace hm

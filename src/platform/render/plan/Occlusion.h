@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+
+namespace hm {
+
+/// A coarse picture of the view that holds, for each of its cells, how far away something surely solid fills
+/// that whole cell. What lies wholly behind it there need not be drawn. It errs only towards showing: a cell
+/// counts as filled only where a solid covers all of it, and a solid counts only at its farthest point.
+class Occlusion {
+public:
+    static constexpr int kColumns = 128, kRows = 72;
+
+    /// Forgets every solid.
+    void Begin(const Mat4& worldToClip);
+    /// A solid is the convex hull of these points in the world, which something drawn this frame fills.
+    void AddSolid(std::span<const Vec3> points);
+    /// Whether solids in front of every point of the box, which `toWorld` places, cover all of its part of
+    /// the view.
+    bool Hides(const Bounds& box, const Mat4& toWorld = Mat4(1)) const;
+    bool IsEmpty() const { return empty; }
+
+private:
+    /// The cells that a point falls into, across and up, and its depth along the view; nothing for a point
+    /// that is not well in front of the eye.
+    std::optional<Vec3> Project(Vec3 point) const;
+
+    Mat4 toClip{1};
+    std::vector<float> depths;  ///< Row by row, from the bottom; the greatest float where nothing is solid.
+    std::vector<Vec2> corners, hull;
+    bool empty = true;
+};
+
+/// The points of a pillar that stands upright in the box's own space, with the box's height, and whose
+/// cross-section is an octagon within the ellipse that touches the box's sides.
+std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld);
+
+}  // namespace hm
