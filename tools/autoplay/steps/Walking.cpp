@@ -105,7 +105,9 @@ bool PressToUse(Player& player, const Ref<Ability>& ability, const Ref<SceneObje
 void Approach(Player& player, const Ref<SceneObject>& object, const std::function<bool()>& offered,
               const std::function<void()>& look) {
     const auto away = [&] { return length(Flat(AimPoint(*object) - CurrentBody().Object().Position())); };
-    for (int walk = 1; walk <= kWalks && !offered(); ++walk) {
+    // Snowmen may come one after another, each fight carrying the player off again.
+    constexpr int kMostWalks = 10;
+    for (int walk = 1; walk <= kMostWalks && !offered(); ++walk) {
         const auto place = PlaceToUse(*object, AimPoint(*object));
         if (place) {
             Travel(player, *place, 2 * kNearPlace, offered, object);
@@ -139,9 +141,14 @@ const Verb kUse("use", [](Player& player, Words& words) {
         player.WaitUntil(offered, kSettling);
     };
     for (int press = 1;; ++press) {
-        Approach(player, object, offered, look);
-        Settle(player);
-        if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", name);
+        // A fight while the player waits for the prompt may carry it off once more.
+        constexpr int kApproaches = 3;
+        for (int approach = 1;; ++approach) {
+            Approach(player, object, offered, look);
+            Settle(player);
+            if (player.WaitUntil(offered, kPromptPatience)) break;
+            if (approach == kApproaches) Fail("'{}' offers no use", name);
+        }
 
         const Ref<Ability> ability = OfferFor(*object);
         if (PressToUse(player, ability, object, holdSeconds)) {
