@@ -191,6 +191,14 @@ struct Drift {
     }
 };
 
+/// The object whose destination is at `path`, or nothing.
+std::string_view Walker(std::string_view path) {
+    constexpr std::string_view kDestination = "Destination";
+    if (path.ends_with(']')) path = path.substr(0, path.rfind('['));
+    return path.ends_with(kDestination) ? path.substr(0, path.size() - kDestination.size())
+                                        : std::string_view();
+}
+
 bool IsPose(std::string_view path) {
     return PartOf(path) != path;
 }
@@ -206,6 +214,10 @@ Drift FindDrift(const KeyedValues& earlier, const KeyedValues& later, double sec
         } else {
             drift.moving.insert(PartOf(difference.path));
         }
+        // A walker given a new destination between the two saves sets off in the next frame, and the load
+        // sends it on its way as well: its pose moves by itself, though it had not moved yet.
+        if (const std::string_view walker = Walker(difference.path); !walker.empty())
+            drift.moving.emplace(walker);
     }
     return drift;
 }

@@ -47,9 +47,47 @@ std::vector<Bounds> LockedDoors() {
     return boxes;
 }
 
-NavigationPath WayTo(Vec3 goal, std::span<const Bounds> lockedDoors) {
+/// How far the body gets from `feet` along `heading`, up to `reach`.
+float FreeWay(Vec3 feet, Vec3 heading, float reach) {
+    constexpr float kRadius = 0.27f;
+    constexpr float kHeight = 0.7f;
+    const auto hit =
+        Use<Physics>().SphereCast(feet + kUp * kHeight, kRadius, heading, reach, CurrentBody().Obstacles());
+    return hit ? hit->distance : reach;
+}
+
+bool IsInReach(Vec3 from, Vec3 point) {
+    const Vec3 way = Flat(point - from);
+    return length(way) <= kAtCorner || FreeWay(from, Direction(way), length(way)) > length(way) - kAtCorner;
+}
+
+NavigationPath WayFrom(Vec3 from, Vec3 goal, std::span<const Bounds> lockedDoors) {
     const NavigationArea* area = Single<NavigationArea>();
-    return area ? area->FindPath(Feet(), goal, lockedDoors) : NavigationPath();
+    return area ? area->FindPath(from, goal, lockedDoors) : NavigationPath();
+}
+
+/// The ways begin on the walkable surface nearest the feet, which, where the feet stand in a nook that the
+/// surface leaves out, may lie beyond a wall. The way then begins instead from a spot a step or two away that
+/// the body can walk to and whose way begins where it stands.
+NavigationPath WayTo(Vec3 goal, std::span<const Bounds> lockedDoors) {
+    NavigationPath way = WayFrom(Feet(), goal, lockedDoors);
+    if (way.corners.empty() || IsInReach(Feet(), way.corners.front())) return way;
+    constexpr float kSteps[] = {0.3f, 0.6f, 0.9f, 1.2f, 1.5f};
+    for (const float step : kSteps) {
+        std::optional<NavigationPath> best;
+        for (int i = 0; i < kHeadings; ++i) {
+            const Vec3 spot = Feet() + Heading(i) * step;
+            if (FreeWay(Feet(), Heading(i), step) < step) continue;
+            NavigationPath near = WayFrom(spot, goal, lockedDoors);
+            if (near.corners.empty() || !IsInReach(spot, near.corners.front())) continue;
+            if (!best || LengthOf(near.corners) < LengthOf(best->corners)) best = std::move(near);
+        }
+        if (best) {
+            best->corners.insert(best->corners.begin(), Feet());
+            return *best;
+        }
+    }
+    return way;
 }
 
 /// From the feet to the goal itself; a straight line where no way is known.
@@ -64,15 +102,6 @@ std::vector<Vec3> CornersTo(Vec3 goal) {
     if (corners.empty()) corners.push_back(Feet());
     if (corners.size() == 1 || length(Flat(corners.back() - goal)) > kAtCorner / 4) corners.push_back(goal);
     return corners;
-}
-
-/// How far the body gets from `feet` along `heading`, up to `reach`.
-float FreeWay(Vec3 feet, Vec3 heading, float reach) {
-    constexpr float kRadius = 0.27f;
-    constexpr float kHeight = 0.7f;
-    const auto hit =
-        Use<Physics>().SphereCast(feet + kUp * kHeight, kRadius, heading, reach, CurrentBody().Obstacles());
-    return hit ? hit->distance : reach;
 }
 
 /// Feels a way over a small grid, round what the scene's ways know nothing of, such as an open door. It ends

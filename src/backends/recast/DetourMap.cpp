@@ -116,6 +116,39 @@ void DetourMap::SetPace(Walker walker, float speed, float acceleration) {
     params.maxAcceleration = acceleration;
 }
 
+/// The crowd finds its walkers' ways a few steps a frame, in a queue of a few at a time, and a walker waits
+/// without moving until its turn comes: with a score of walkers on the town's long ways, that was many
+/// seconds, and longer the fewer frames a second. Each way is found whole here instead, at once.
+void DetourMap::Advance(float seconds) {
+    for (int i = 0; i < crowd->getAgentCount(); ++i) {
+        dtCrowdAgent& walker = *crowd->getEditableAgent(i);
+        if (walker.active && (walker.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                              walker.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE))
+            PlanWay(walker);
+    }
+    crowd->update(seconds, nullptr);
+}
+
+void DetourMap::PlanWay(dtCrowdAgent& walker) const {
+    std::array<dtPolyRef, kLongestPath> polygons{};
+    int count = 0;
+    query->findPath(walker.corridor.getFirstPoly(), walker.targetRef, walker.npos, walker.targetPos, &filter,
+                    polygons.data(), &count, kLongestPath);
+    if (count == 0) {
+        walker.targetState = DT_CROWDAGENT_TARGET_FAILED;
+        return;
+    }
+    // A way that cannot lead all the way ends as near as it gets.
+    Vec3 end = glm::make_vec3(walker.targetPos);
+    walker.partial = polygons[count - 1] != walker.targetRef;
+    if (walker.partial) query->closestPointOnPoly(polygons[count - 1], walker.targetPos, &end.x, nullptr);
+    walker.corridor.setCorridor(&end.x, polygons.data(), count);
+    walker.boundary.reset();
+    walker.targetState = DT_CROWDAGENT_TARGET_VALID;
+    walker.targetReplan = false;
+    walker.targetReplanTime = 0;
+}
+
 NavigationMap::WalkerState DetourMap::StateOf(Walker walker) const {
     const dtCrowdAgent& agent = *crowd->getAgent(walker);
     WalkerState state{glm::make_vec3(agent.npos), glm::make_vec3(agent.vel), std::nullopt};

@@ -21,7 +21,7 @@ public:
     void SetGoal(Walker walker, std::optional<Vec3> goal) override;
     void SetPace(Walker walker, float speed, float acceleration) override;
     WalkerState StateOf(Walker walker) const override;
-    void Advance(float seconds) override { crowd->update(seconds, nullptr); }
+    void Advance(float seconds) override;
 
 private:
     struct Spot {
@@ -31,6 +31,7 @@ private:
 
     Spot Nearest(Vec3 point) const;
     NavigationPath FindOpenPath(Vec3 from, Vec3 to) const;
+    void PlanWay(dtCrowdAgent& walker) const;
     void FlagDoorways(std::span<const Bounds> doors, unsigned short flags) const;
 
     Owned<dtNavMesh> mesh;

@@ -84,5 +84,65 @@ TEST_F(Navigation, SightNeedsRangeAngleAndAClearLine) {
     }
 }
 
+/// A square of pillars, whose surface is cut into a great many polygons, with a solid block in one corner,
+/// and a crowd sent across it: a few of them to the block's top, which no way reaches, and the rest to the
+/// far side.
+class Crowd : public EngineTest {
+protected:
+    static constexpr int kSeekers = 10;
+    static constexpr int kWalkers = 14;
+
+    Crowd() {
+        frameSeconds = 1.0f / 20;
+        Provide(MakeBulletPhysics());
+        Provide<NavigationBackend>(std::make_unique<RecastNavigation>());
+        std::string scene = R"(
+            scene Test:
+              - {name: Area, NavigationArea: {reach: [50, 5, 50]}}
+              - {position: [0, -0.5, 0], BoxCollider: {size: [100, 1, 100]}}
+              - {position: [26, 1.5, 26], BoxCollider: {size: [8, 3, 8]}}
+)";
+        // Pillars at odd coordinates, so that lanes a metre wide run along the even ones.
+        for (int x = -22; x < 22; ++x) {
+            for (int z = -22; z < 22; ++z) {
+                if (2 * x + 1 > 20 && 2 * z + 1 > 20) continue;
+                scene += fmt::format(
+                    "              - {{position: [{}, 1, {}], BoxCollider: {{size: [0.6, 2, 0.6]}}}}\n",
+                    2 * x + 1, 2 * z + 1);
+            }
+        }
+        for (int i = 0; i < kSeekers + kWalkers; ++i)
+            scene += fmt::format(
+                "              - {{name: A{}, position: [-30, 0, {}], NavigationAgent: {{speed: 3}}}}\n", i,
+                2 * i - 24);
+        LoadScene(scene);
+        Step();
+    }
+};
+
+/// Every walker is on its way within moments of being sent: none stands waiting for its turn to be shown a
+/// way while others, whose goals cannot be reached, are searched for over and over.
+TEST_F(Crowd, NoWalkerWaitsForItsWay) {
+    std::vector<NavigationAgent*> agents;
+    for (int i = 0; i < kSeekers + kWalkers; ++i)
+        agents.push_back(&Get<NavigationAgent>(fmt::format("A{}", i)));
+    const auto goalOf = [](int i) { return i < kSeekers ? Vec3(26, 3, 26) : Vec3(30, 0, 2.0f * i - 24); };
+    for (int i = 0; i < kSeekers + kWalkers; ++i) agents[i]->SetDestination(goalOf(i));
+    // A walker slows only near its way's end, so one that stands still for this long is waiting.
+    constexpr float kLongestStop = 1;
+    std::vector<float> stopped(agents.size(), 0);
+    for (float spent = 0; spent < 30; spent += frameSeconds) {
+        Step();
+        for (int i = kSeekers; i < kSeekers + kWalkers; ++i) {
+            const bool arrived = agents[i]->IsWithin(goalOf(i), 1);
+            stopped[i] = !arrived && length(agents[i]->Velocity()) < 0.1f ? stopped[i] + frameSeconds : 0;
+            ASSERT_LT(stopped[i], kLongestStop)
+                << "A" << i << " at " << agents[i]->Object().Position().x << ", "
+                << agents[i]->Object().Position().z << " after " << spent << " s";
+        }
+    }
+    for (int i = kSeekers; i < kSeekers + kWalkers; ++i) EXPECT_TRUE(agents[i]->IsWithin(goalOf(i), 1)) << i;
+}
+
 }  // namespace
 }  // namespace hm

@@ -16,6 +16,7 @@
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/ItemPickup.h"
 #include "platform/inventory/hand/HeldItem.h"
+#include "platform/inventory/hand/InventoryBridge.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
@@ -71,6 +72,13 @@ std::string Read(Player& player, std::vector<std::string> words) {
 
 std::string Held(Player& player) {
     return Read(player, {"held"});
+}
+
+/// Whether what the hand holds has come all the way up, as the player sees it settle, and so may be used.
+bool IsRaised() {
+    const auto* bridge = CurrentBody().Object().Get<InventoryBridge>();
+    const HeldItem* held = bridge ? bridge->ActiveHeldItem() : nullptr;
+    return !held || held->IsReady();
 }
 
 int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
@@ -385,7 +393,10 @@ void TakeUp(Player& player, const std::string& item) {
     } catch (const StepFailure&) {
         if (!hasChanged()) throw;
     }
-    const auto isBack = [&] { return Held(player) == wanted && CurrentBody().IsControllable(); };
+    // The next step may use the item at once, which does nothing while it is still being raised.
+    const auto isBack = [&] {
+        return Held(player) == wanted && CurrentBody().IsControllable() && IsRaised();
+    };
     player.WaitUntil([&] { return hasChanged() || isBack(); }, 2 * kSwitchSeconds);
     if (hasChanged()) {
         if (Read(player, {"visible", "Inventory screen"}) == "true")

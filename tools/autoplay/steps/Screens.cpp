@@ -56,7 +56,10 @@ const Verb kDrag("drag", [](Player& player, Words& words) {
 });
 
 const Probe kVisible("visible", [](Player&, Words& words) {
-    return AsText(Use<Widgets>().IsVisible(WidgetOn(words.Object())));
+    const SceneObject& object = words.Object();
+    // A screen that has not been shown since the game started, as after a load, has no widget yet.
+    if (!object.IsActive() && !FindWidget(object)) return AsText(false);
+    return AsText(Use<Widgets>().IsVisible(WidgetOn(object)));
 });
 const Probe kReachable("reachable", [](Player&, Words& words) {
     return AsText(Use<Widgets>().IsReachable(WidgetOn(words.Object())));

@@ -19,6 +19,10 @@ constexpr float kPromptPatience = 3;
 /// ladder does.
 constexpr float kLongestUse = 10;
 constexpr float kSettling = 0.3f;
+/// How often a walk that a fight cut into is taken again, and how many metres from where the walk would have
+/// left the player the fight may leave it before it is.
+constexpr int kWalks = 3;
+constexpr float kStray = 1;
 
 /// The ability that now offers the player the use of `object` or of a part of it; or null.
 Ability* OfferFor(const SceneObject& object) {
@@ -49,8 +53,6 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
     const bool straight = words.Take("straight");
     // A fight that breaks out while the player glides to a stop may carry it metres away: it walks on again,
     // as a person who had somewhere to be would.
-    constexpr int kWalks = 3;
-    constexpr float kStray = 1;
     for (int walk = 1; walk <= kWalks; ++walk) {
         if (straight) {
             WalkTo(player, goal, near);
@@ -96,6 +98,32 @@ bool PressToUse(Player& player, const Ref<Ability>& ability, const Ref<SceneObje
     return began;
 }
 
+/// Walks up to `object` until it offers its use: along the ways to a place from which it is in view, then
+/// straight at it from there, nearer and nearer, as far as whatever stands before it lets the body go. A
+/// fight on the way may carry the player off, even out of the room; it goes back to the place then, for the
+/// straight steps lead to the object only from there.
+void Approach(Player& player, const Ref<SceneObject>& object, const std::function<bool()>& offered,
+              const std::function<void()>& look) {
+    const auto away = [&] { return length(Flat(AimPoint(*object) - CurrentBody().Object().Position())); };
+    // Snowmen may come one after another, each fight carrying the player off again.
+    constexpr int kMostWalks = 10;
+    for (int walk = 1; walk <= kMostWalks && !offered(); ++walk) {
+        const auto place = PlaceToUse(*object, AimPoint(*object));
+        if (place) {
+            Travel(player, *place, 2 * kNearPlace, offered, object);
+            look();
+        }
+        const float fromPlace = place ? length(Flat(AimPoint(*object) - *place)) : away();
+        for (const float near : kUsingDistances) {
+            if (offered()) break;
+            const bool walked = TryWalkTo(player, AimPoint(*object), {.near = near, .interrupted = offered});
+            look();
+            if (!walked) break;
+        }
+        if (offered() || away() <= fromPlace + kStray) return;
+    }
+}
+
 const Verb kUse("use", [](Player& player, Words& words) {
     /// A press that a fight or a turn of the view kept from taking is tried again from the approach.
     constexpr int kPresses = 3;
@@ -113,17 +141,14 @@ const Verb kUse("use", [](Player& player, Words& words) {
         player.WaitUntil(offered, kSettling);
     };
     for (int press = 1;; ++press) {
-        if (const auto place = offered() ? std::nullopt : PlaceToUse(*object, AimPoint(*object))) {
-            Travel(player, *place, 2 * kNearPlace, offered, object);
-            look();
+        // A fight while the player waits for the prompt may carry it off once more.
+        constexpr int kApproaches = 3;
+        for (int approach = 1;; ++approach) {
+            Approach(player, object, offered, look);
+            Settle(player);
+            if (player.WaitUntil(offered, kPromptPatience)) break;
+            if (approach == kApproaches) Fail("'{}' offers no use", name);
         }
-        for (const float near : kUsingDistances) {
-            if (offered()) break;
-            WalkTo(player, AimPoint(*object), near, offered);
-            look();
-        }
-        Settle(player);
-        if (!player.WaitUntil(offered, kPromptPatience)) Fail("'{}' offers no use", name);
 
         const Ref<Ability> ability = OfferFor(*object);
         if (PressToUse(player, ability, object, holdSeconds)) {
