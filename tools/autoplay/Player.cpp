@@ -79,6 +79,7 @@ void Player::Step(int frames) {
         if (onStandingOrder) {
             for (Watched* watched : watching)
                 watched->held = watched->held || (clock <= watched->deadline && watched->holds());
+            foreseenShown = foreseenShown || (foreseen && foreseen());
         }
         if (standingOrder && !onStandingOrder && !touching) {
             onStandingOrder = true;
@@ -91,6 +92,11 @@ void Player::Step(int frames) {
             onStandingOrder = false;
         }
     }
+}
+
+void Player::Foresee(std::function<bool()> shown) {
+    foreseen = std::move(shown);
+    foreseenShown = false;
 }
 
 void Player::Wait(float seconds) {

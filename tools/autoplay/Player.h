@@ -79,6 +79,13 @@ public:
     std::vector<std::string> allowedComplaints;
     std::map<std::string, std::string> remembered;
 
+    /// What the next step waits to see shown, watched in the frames of a standing order within this step: a
+    /// message that comes up as a fight begins is read in the thick of it, though it is gone once the fight
+    /// is over. Empty for none.
+    void Foresee(std::function<bool()> shown);
+    /// Whether what was foreseen showed at a frame of a standing order.
+    bool Foreseen() const { return foreseenShown; }
+
 private:
     void CheckLog();
 
@@ -91,6 +98,8 @@ private:
 
     ScratchFolder scratch;
     std::vector<Watched*> watching;
+    std::function<bool()> foreseen;
+    bool foreseenShown = false;
     std::string complaint;
     double clock = 0;
     bool touching = false;

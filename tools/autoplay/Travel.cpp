@@ -167,6 +167,11 @@ void Open(Player& player, const DoorAhead& ahead) {
 
 void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived,
             const SceneObject* leaveShut) {
+    if (!TryTravel(player, goal, near, arrived, leaveShut)) FailAsStuck(goal);
+}
+
+bool TryTravel(Player& player, Vec3 goal, float near, const std::function<bool()>& arrived,
+               const SceneObject* leaveShut) {
     float shortest = std::numeric_limits<float>::max();
     for (int setbacks = 0; setbacks < kMostSetbacks; ++setbacks) {
         const std::vector<Vec3> corners = CornersTo(goal);
@@ -188,7 +193,7 @@ void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& 
                 Open(player, ahead);
                 break;
             }
-            if ((arrived && arrived()) || (walked && isLast)) return;
+            if ((arrived && arrived()) || (walked && isLast)) return true;
             if (walked || (!isLast && length(Flat(corner - Feet())) < kCloseToCorner)) continue;
             StepRound(player, corner);
             // A new way from here might lead straight back into what the ways know nothing of.
@@ -196,7 +201,7 @@ void Travel(Player& player, Vec3 goal, float near, const std::function<bool()>& 
             break;
         }
     }
-    FailAsStuck(goal);
+    return false;
 }
 
 std::optional<Vec3> PlaceToUse(const SceneObject& object, Vec3 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "autoplay/Words.h"
@@ -25,6 +26,10 @@ struct Probe {
     Probe(std::string_view name, Read read) { All()[name] = read; }
     static std::map<std::string_view, Read>& All();
 };
+
+/// Whether a visible text holds the translation of `term` now; for the text that the step after a fight waits
+/// for.
+std::function<bool()> ShowsTerm(std::string term);
 
 template <class T>
 std::string AsText(const T& value) {

@@ -60,6 +60,14 @@ void Play(const Run& run) {
                 Reload(player);
                 ++reloaded;
             }
+            // A step that waits to see a text is foreseen by the one before it, whose fights may outlast it.
+            const auto waitsToSee = [](const Line& step) {
+                return step.words.size() > 2 && step.words[0] == "until" && step.words[1] == "shows";
+            };
+            if (!waitsToSee(line)) {
+                const bool next = i + 1 < run.script.size() && waitsToSee(run.script[i + 1]);
+                player.Foresee(next ? ShowsTerm(run.script[i + 1].words[2]) : nullptr);
+            }
             player.Take(line.words);
         });
     }

@@ -89,11 +89,18 @@ const Probe kQuality("quality", [](Player&, Words&) { return AsText(Use<Quality>
 const Probe kMasterVolume("master-volume",
                           [](Player&, Words&) { return AsText(Use<Audio>().ListenerVolume()); });
 
-const Probe kShows("shows", [](Player&, Words& words) {
+const Probe kShows("shows", [](Player& player, Words& words) {
     const std::string& term = words.Text();
     if (!Localisation::HasTerm(term)) Fail("there is no term '{}'", term);
-    return AsText(AnyVisibleTextContains(Localisation::Translate(term)));
+    return AsText(AnyVisibleTextContains(Localisation::Translate(term)) || player.Foreseen());
 });
 
 }  // namespace
+
+std::function<bool()> ShowsTerm(std::string term) {
+    return [term = std::move(term)] {
+        return Localisation::HasTerm(term) && AnyVisibleTextContains(Localisation::Translate(term));
+    };
+}
+
 }  // namespace hm::autoplay

@@ -3,6 +3,7 @@
 #include "autoplay/Vocabulary.h"
 #include "platform/character/abilities/DetectObjectAbility.h"
 #include "platform/character/health/AttributeManager.h"
+#include "platform/character/health/Health.h"
 #include "platform/character/locomotion/CharacterLocomotion.h"
 #include "platform/core/Lifetime.h"
 #include "platform/inventory/InventoryEvents.h"
@@ -23,6 +24,11 @@ constexpr float kSettling = 0.3f;
 /// left the player the fight may leave it before it is.
 constexpr int kWalks = 3;
 constexpr float kStray = 1;
+
+bool IsDead() {
+    const auto* health = CurrentBody().Object().Get<Health>();
+    return health && !health->IsAlive();
+}
 
 /// The ability that now offers the player the use of `object` or of a part of it; or null.
 Ability* OfferFor(const SceneObject& object) {
@@ -109,8 +115,10 @@ void Approach(Player& player, const Ref<SceneObject>& object, const std::functio
     constexpr int kMostWalks = 10;
     for (int walk = 1; walk <= kMostWalks && !offered(); ++walk) {
         const auto place = PlaceToUse(*object, AimPoint(*object));
+        // Where the ways leave the player short of the place, as beside a well's rim, the straight steps and
+        // the prompt tell whether it came near enough.
         if (place) {
-            Travel(player, *place, 2 * kNearPlace, offered, object);
+            if (!TryTravel(player, *place, 2 * kNearPlace, offered, object) && IsDead()) FailAsStuck(*place);
             look();
         }
         const float fromPlace = place ? length(Flat(AimPoint(*object) - *place)) : away();
