@@ -58,17 +58,23 @@ CharacterLocomotion* Body() {
     return body ? body->Get<CharacterLocomotion>() : nullptr;
 }
 
+/// What its colliders take up, or its place.
+Bounds BoundsOf(const SceneObject& enemy) {
+    Bounds bounds;
+    for (const Collider* collider : enemy.GetAllInChildren<Collider>()) {
+        if (collider->IsLive()) bounds.Add(collider->WorldBounds());
+    }
+    if (bounds.IsEmpty()) bounds = {enemy.Position(), enemy.Position()};
+    return bounds;
+}
+
 /// Whether some of it shows on the screen, unhidden: any of several points of its bounds, more than a person
 /// needs to glimpse it.
 bool OnScreen(const SceneObject& enemy, const SceneObject& body) {
     const Camera* camera = Camera::Current();
     if (!camera) return false;
     const Viewpoint view = camera->View();
-    Bounds bounds;
-    for (const Collider* collider : enemy.GetAllInChildren<Collider>()) {
-        if (collider->IsLive()) bounds.Add(collider->WorldBounds());
-    }
-    if (bounds.IsEmpty()) bounds = {enemy.Position(), enemy.Position()};
+    const Bounds bounds = BoundsOf(enemy);
     const Vec3 middle = bounds.Center();
     const Vec3 reach = bounds.Extents() * 0.9f;
     const Vec3 points[] = {middle,
@@ -163,19 +169,23 @@ std::string Referee::Judge(const Shot& shot, bool verbose) {
         float miss;
     };
     std::vector<Aimed> aimed;
-    const auto consider = [&](SceneObject& enemy, Vec3 point) {
+    // The miss is judged from the middle, but a hand may aim at any part of the body, as at its head from
+    // close by: what counts as a shot at it is one whose line passes near the body itself.
+    const auto consider = [&](SceneObject& enemy, Vec3 point, const Bounds& body) {
         const Vec3 way = point - shot.eye;
         const float along = dot(way, shot.look);
         const float miss = length(way - shot.look * along);
-        if (along > 0 && along <= kFarthest && miss <= kAimError * along / kAimErrorAt + kBreadth)
+        const Vec3 onLine = shot.eye + shot.look * along;
+        const float wide = length(onLine - body.Closest(onLine));
+        if (along > 0 && along <= kFarthest && wide <= kAimError * along / kAimErrorAt + kBreadth)
             aimed.push_back({&enemy, along, miss});
     };
     for (SceneObject* enemy : FindAllWithTag("Enemy")) {
-        if (IsStanding(*enemy)) consider(*enemy, AimPoint(*enemy));
+        if (IsStanding(*enemy)) consider(*enemy, AimPoint(*enemy), BoundsOf(*enemy));
     }
     // One that fell a moment ago, as from the shot before, may still be fired at where it stood.
     for (const Known& it : known) {
-        if (it.enemy && !IsStanding(*it.enemy)) consider(*it.enemy, it.stood);
+        if (it.enemy && !IsStanding(*it.enemy)) consider(*it.enemy, it.stood, {it.stood, it.stood});
     }
     if (aimed.empty()) return {};
     std::ranges::sort(aimed, {}, &Aimed::along);
