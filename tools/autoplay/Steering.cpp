@@ -81,7 +81,13 @@ bool TryLookAtPoint(Player& player, Vec3 point) {
 }
 
 void LookAtPoint(Player& player, Vec3 point) {
-    if (!TryLookAtPoint(player, point)) Fail("the player cannot look around");
+    if (TryLookAtPoint(player, point)) return;
+    const auto* health = CurrentBody().Object().Get<Health>();
+    if (health && !health->IsAlive()) {
+        const Vec3 at = CurrentBody().Object().Position();
+        Fail("the player died at {:.1f} {:.1f} {:.1f}", at.x, at.y, at.z);
+    }
+    Fail("the player cannot look around");
 }
 
 void HoldActionKey(Player& player, float seconds) {
