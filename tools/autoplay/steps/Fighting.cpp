@@ -161,8 +161,9 @@ public:
         const float shield = Gauge(player, "Shield gauge");
         const bool struck = (health >= 0 && health < lastHealth) || (shield >= 0 && shield < lastShield);
         if (struck) {
+            // A bar that went away was emptied.
             const auto lost = [](float before, float after) {
-                return after >= 0 ? std::max(0.0f, before - after) : 0;
+                return std::max(0.0f, before - std::max(0.0f, after));
             };
             // Two snowmen may strike in one frame, so the smallest drop is taken for one blow.
             const float drop = lost(lastHealth, health) + lost(lastShield, shield);
