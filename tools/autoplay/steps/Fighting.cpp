@@ -75,12 +75,11 @@ std::string Held(Player& player) {
 }
 
 /// What the hand is about to hold, as a person sees it: while one item goes down for another that was just
-/// picked up or chosen, the one that comes.
+/// picked up or chosen, the one that comes; else the one in the hand.
 std::string Chosen(Player& player) {
     const auto* bridge = CurrentBody().Object().Get<InventoryBridge>();
-    if (!bridge) return Held(player);
-    const ItemDefinition* item = bridge->ChosenItem();
-    return item ? item->Name() : "nothing";
+    const ItemDefinition* coming = bridge ? bridge->ChosenItem() : nullptr;
+    return coming && coming != bridge->ActiveItem() ? coming->Name() : Held(player);
 }
 
 int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
@@ -548,13 +547,14 @@ SceneObject* Target(Player& player, Senses& senses, float reach, const Ref<Scene
     return Threat(player, senses, reach);
 }
 
-/// Walks back to where the player stood before a fight moved it a few metres, so that the step that the fight
+/// Walks back to where the player stood before a fight moved it some metres, so that the step that the fight
 /// cut into, such as the last straight steps up to a use, goes on from where it left off rather than run into
 /// a post. A walk finds its own way on, and a fight that drove the player far away is not walked back into. A
 /// snowman that comes on cuts it short, and a way that cannot be walked is given up.
 void GoBack(Player& player, Senses& senses, Vec3 stood, float reach) {
     constexpr float kMoved = 1;
-    constexpr float kFar = 6;
+    // A player who ran backwards through a fight may stand a dozen metres off.
+    constexpr float kFar = 12;
     constexpr float kNear = 0.3f;
     const float moved = distance(Flat(stood), Flat(CurrentBody().Object().Position()));
     const bool walking = !player.taking.empty() && player.taking.front() == "walk-to";
