@@ -81,6 +81,14 @@ bool IsRaised() {
     return !held || held->IsReady();
 }
 
+/// What the hand is about to hold, as a person sees it: while one item goes down for another that was just
+/// picked up or chosen, the one that comes; else the one in the hand.
+std::string Chosen(Player& player) {
+    const auto* bridge = CurrentBody().Object().Get<InventoryBridge>();
+    const ItemDefinition* coming = bridge ? bridge->ChosenItem() : nullptr;
+    return coming && coming != bridge->ActiveItem() ? coming->Name() : Held(player);
+}
+
 int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
     return static_cast<int>(
         ParseNumber(Read(player, {"text", fmt::format("{}/{}", firearm.slot, part)})).value_or(0));
@@ -158,6 +166,15 @@ public:
         const float health = Gauge(player, "Health gauge");
         const float shield = Gauge(player, "Shield gauge");
         const bool struck = (health >= 0 && health < lastHealth) || (shield >= 0 && shield < lastShield);
+        if (struck) {
+            // A bar that went away was emptied.
+            const auto lost = [](float before, float after) {
+                return std::max(0.0f, before - std::max(0.0f, after));
+            };
+            // Two snowmen may strike in one frame, so the smallest drop is taken for one blow.
+            const float drop = lost(lastHealth, health) + lost(lastShield, shield);
+            if (drop > 0) blow = blow > 0 ? std::min(blow, drop) : drop;
+        }
         lastHealth = health;
         lastShield = shield;
         SceneObject* striker = nullptr;
@@ -205,6 +222,16 @@ public:
         return last ? last->enemy.Get() : nullptr;
     }
 
+    /// Whether a snowman noticed now stands within `reach`.
+    bool Near(float reach) const {
+        return std::ranges::any_of(known, [&](const Known& it) {
+            return it.enemy && it.last == updated && Away(*it.enemy) <= reach;
+        });
+    }
+
+    /// What one blow takes off the bars, as their drops showed; 0 before the first.
+    float Blow() const { return blow; }
+
     /// Whether a snowman was noticed within `reach` a short while ago, wherever it went since.
     bool Aware(float reach) const {
         return std::ranges::any_of(known,
@@ -246,6 +273,7 @@ private:
     double updated = -1;
     float lastHealth = -1;
     float lastShield = -1;
+    float blow = 0;
     RandomSequence dice;
 };
 
@@ -406,9 +434,14 @@ void TakeUp(Player& player, const std::string& item) {
     }
 }
 
-/// Below this health two more blows could end the player, who then takes the strongest first-aid kit carried,
-/// even in a fight.
+/// Below this health a few more blows could end the player, who then takes the strongest first-aid kit
+/// carried, even in a fight: below 55, or below three blows where the snowmen strike harder.
 constexpr float kBadlyWounded = 55;
+constexpr float kBlowsToSpare = 3;
+
+float BadlyWounded(const Senses& senses) {
+    return std::max(kBadlyWounded, kBlowsToSpare * senses.Blow());
+}
 
 struct FirstAidKit {
     std::string_view item;
@@ -419,13 +452,13 @@ constexpr FirstAidKit kFirstAidKits[] = {
 
 /// The kit to take now, or null: the strongest when the player is badly wounded, else, when `spare` says that
 /// there is time, the strongest that mends no more than was lost.
-const FirstAidKit* KitToTake(Player& player, bool spare) {
+const FirstAidKit* KitToTake(Player& player, const Senses& senses, bool spare) {
     constexpr float kMost = 100;
     const float health = Health(player);
     const float lost = kMost - health;
     for (const FirstAidKit& kit : kFirstAidKits) {
         if (Read(player, {"carried", std::string(kit.item)}) == "0") continue;
-        if (health < kBadlyWounded || (spare && kit.heals <= lost)) return &kit;
+        if (health < BadlyWounded(senses) || (spare && kit.heals <= lost)) return &kit;
     }
     return nullptr;
 }
@@ -477,12 +510,12 @@ bool TakeKit(Player& player, const FirstAidKit& kit) {
 }
 
 /// Takes first-aid kits while `KitToTake` gives one, and stops at one that could not be taken: false then.
-bool Heal(Player& player, bool spare) {
+bool Heal(Player& player, const Senses& senses, bool spare) {
     const Key forward = *KeyNamed("W");
     const bool walking = Use<Input>().KeyPressed(forward);
-    if (walking && KitToTake(player, spare)) Use<Input>().FeedKey(forward, false);
+    if (walking && KitToTake(player, senses, spare)) Use<Input>().FeedKey(forward, false);
     bool taken = true;
-    while (const FirstAidKit* kit = KitToTake(player, spare)) {
+    while (const FirstAidKit* kit = KitToTake(player, senses, spare)) {
         if (player.options.verbose)
             fmt::print("           takes a {} at {} health\n", kit->item, Health(player));
         if (!TakeKit(player, *kit)) {
@@ -499,14 +532,15 @@ bool Heal(Player& player, bool spare) {
 constexpr float kHealAgain = 2;
 
 /// Within this many metres a snowman is soon close enough to strike, so the player backs away while it
-/// fights: a snowman whose arms are up only creeps on, and its blow then falls short.
+/// fights, running: a snowman whose arms are up only creeps on, and its blow then falls short, and one that
+/// runs after the player is slower than a player who runs backwards.
 constexpr float kTooClose = 3.5f;
 
-/// Whether the body can step back from where it looks without bumping into anything.
+/// Whether the body can run back from where it looks for a moment without bumping into anything.
 bool HasRoomBehind() {
     constexpr float kRadius = 0.3f;
     constexpr float kHeight = 0.7f;
-    constexpr float kRoom = 1.2f;
+    constexpr float kRoom = 2;
     const Vec3 back = -Direction(Flat(CurrentBody().LookDirection()));
     return !Use<Physics>().SphereCast(CurrentBody().Object().Position() + kUp * kHeight, kRadius, back, kRoom,
                                       CurrentBody().Obstacles());
@@ -523,13 +557,14 @@ SceneObject* Target(Player& player, Senses& senses, float reach, const Ref<Scene
     return Threat(player, senses, reach);
 }
 
-/// Walks back to where the player stood before a fight moved it a few metres, so that the step that the fight
+/// Walks back to where the player stood before a fight moved it some metres, so that the step that the fight
 /// cut into, such as the last straight steps up to a use, goes on from where it left off rather than run into
 /// a post. A walk finds its own way on, and a fight that drove the player far away is not walked back into. A
 /// snowman that comes on cuts it short, and a way that cannot be walked is given up.
 void GoBack(Player& player, Senses& senses, Vec3 stood, float reach) {
     constexpr float kMoved = 1;
-    constexpr float kFar = 6;
+    // A player who ran backwards through a fight may stand a dozen metres off.
+    constexpr float kFar = 12;
     constexpr float kNear = 0.3f;
     const float moved = distance(Flat(stood), Flat(CurrentBody().Object().Position()));
     const bool walking = !player.taking.empty() && player.taking.front() == "walk-to";
@@ -548,16 +583,19 @@ void GoBack(Player& player, Senses& senses, Vec3 stood, float reach) {
 /// none is left, backing away from those that come close; then takes up what the hand held and looks the way
 /// it looked, so that a walk goes on. False when no rounds are left, and the walk goes on too.
 bool Fight(Player& player, Senses& senses, float reach) {
-    const std::string before = Held(player);
+    const std::string before = Chosen(player);
     // A direction, not a point: the player may back far, even past where it looked.
     const Vec3 looking = CurrentBody().LookDirection();
     const Vec3 stood = CurrentBody().Object().Position();
     const Key forward = *KeyNamed("W");
     const Key backward = *KeyNamed("S");
+    const Key sprint = *KeyNamed("Left Shift");
     const bool walking = Use<Input>().KeyPressed(forward);
     if (walking) Use<Input>().FeedKey(forward, false);
     const auto backAway = [&](bool away) {
-        if (Use<Input>().KeyPressed(backward) != away) Use<Input>().FeedKey(backward, away);
+        for (const Key key : {backward, sprint}) {
+            if (Use<Input>().KeyPressed(key) != away) Use<Input>().FeedKey(key, away);
+        }
     };
     Ref<SceneObject> firedAt;
     float healAt = 0;
@@ -566,10 +604,12 @@ bool Fight(Player& player, Senses& senses, float reach) {
         const Ref<SceneObject> enemy = Target(player, senses, reach, firedAt);
         if (!enemy) break;
         // A kit takes a while to apply, in which a snowman that comes on strikes: in a fight only the badly
-        // wounded take one, and what else was lost is mended afterwards.
-        if (spent >= healAt && KitToTake(player, false)) {
+        // wounded take one, and what else was lost is mended afterwards. With one at arm's length, shots that
+        // make it flinch spare more than a kit mends, unless two more blows could end the player.
+        const bool pressed = senses.Near(kTooClose) && Health(player) > 2 * senses.Blow();
+        if (spent >= healAt && !pressed && KitToTake(player, senses, false)) {
             backAway(false);
-            if (!Heal(player, false)) healAt = spent + kHealAgain;
+            if (!Heal(player, senses, false)) healAt = spent + kHealAgain;
             if (!(firearm = DrawLoaded(player))) break;
             continue;
         }
@@ -597,7 +637,7 @@ bool Fight(Player& player, Senses& senses, float reach) {
     if (!CanFight()) return firearm != nullptr;
     if (firearm) {
         Reload(player, senses, *firearm, reach);
-        Heal(player, IsQuiet(player, senses, reach));
+        Heal(player, senses, IsQuiet(player, senses, reach));
         TakeUp(player, before);
     }
     GoBack(player, senses, stood, reach);
@@ -719,8 +759,8 @@ const Verb kGuard("guard", [](Player& player, Words& words) {
         const bool spare = !Threat(on, *senses, reach) && IsQuiet(on, *senses, reach);
         if (!dry && Threat(on, *senses, within)) {
             dry = !Fight(on, *senses, within);
-        } else if (Time::RealNow() >= healAt && KitToTake(on, spare)) {
-            if (!Heal(on, spare)) healAt = Time::RealNow() + kHealAgain;
+        } else if (Time::RealNow() >= healAt && KitToTake(on, *senses, spare)) {
+            if (!Heal(on, *senses, spare)) healAt = Time::RealNow() + kHealAgain;
         } else if (input.KeyPressed(*KeyNamed("W"))) {
             if (const Ref<SceneObject> supply = SupplyInSight(givenUp)) {
                 if (Gather(on, *senses, supply, reach) && supply && supply->IsActive())
