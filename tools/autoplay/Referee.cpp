@@ -47,17 +47,6 @@ constexpr float kAimedFrom = 3;
 /// snowman was at meanwhile.
 constexpr float kTrail = 0.6f;
 
-bool IsStanding(const SceneObject& enemy) {
-    const auto* health = enemy.Get<hm::Health>();
-    return enemy.IsActive() && health && health->IsAlive();
-}
-
-CharacterLocomotion* Body() {
-    const CameraController* camera = CameraController::Main();
-    SceneObject* body = camera ? camera->Character() : nullptr;
-    return body ? body->Get<CharacterLocomotion>() : nullptr;
-}
-
 /// What its colliders take up, or its place.
 Bounds BoundsOf(const SceneObject& enemy) {
     Bounds bounds;
@@ -105,7 +94,7 @@ float Figure(const SceneObject& body, const char* name) {
 
 Referee::Referee() {
     CanHearHelper::OnShootableItemUse.Subscribe(listening, [this](SceneObject&) {
-        if (const CharacterLocomotion* body = Body())
+        if (const CharacterLocomotion* body = BodyIfAny())
             shots.push_back({Time::RealNow(), body->Eye(), body->LookDirection()});
     });
 }
@@ -123,7 +112,7 @@ std::string Referee::Watch(bool verbose, float frame) {
         if (std::string it = Judge(shot, verbose); foul.empty()) foul = std::move(it);
     }
     shots.clear();
-    const CharacterLocomotion* body = Body();
+    const CharacterLocomotion* body = BodyIfAny();
     if (!body) return foul;
     const SceneObject& self = body->Object();
     const float health = Figure(self, "Health");

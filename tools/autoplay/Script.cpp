@@ -20,6 +20,14 @@ bool IsInclude(const std::vector<std::string>& words) {
            std::ranges::all_of(words[3], [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// An included file beside the including one, or else in the folder above it, so that a script in a folder of
+/// scripts of one kind names shared steps as the others do.
+std::filesystem::path Included(const std::filesystem::path& by, const std::string& name) {
+    const std::filesystem::path beside = by.parent_path() / name;
+    const std::filesystem::path above = by.parent_path().parent_path() / name;
+    return !std::filesystem::exists(beside) && std::filesystem::exists(above) ? above : beside;
+}
+
 void Append(const std::filesystem::path& file, int depth, std::vector<Line>& lines) {
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error(fmt::format("{}: the script cannot be read", file.string()));
@@ -30,8 +38,7 @@ void Append(const std::filesystem::path& file, int depth, std::vector<Line>& lin
         Line line{fmt::format("{}:{}", file.string(), ++number), text, SplitWords(text)};
         if (IsInclude(line.words)) {
             const int times = line.words.size() == 4 ? std::stoi(line.words[3]) : 1;
-            for (int time = 0; time < times; ++time)
-                Append(file.parent_path() / line.words[1], depth + 1, lines);
+            for (int time = 0; time < times; ++time) Append(Included(file, line.words[1]), depth + 1, lines);
         } else if (!line.words.empty()) {
             lines.push_back(std::move(line));
         }

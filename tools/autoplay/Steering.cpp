@@ -49,11 +49,20 @@ Vec2 AnglesTo(Vec3 point) {
 
 }  // namespace
 
-CharacterLocomotion& CurrentBody() {
+CharacterLocomotion* BodyIfAny() {
     const CameraController* camera = CameraController::Main();
-    auto* body = camera && camera->Character() ? camera->Character()->Get<CharacterLocomotion>() : nullptr;
+    return camera && camera->Character() ? camera->Character()->Get<CharacterLocomotion>() : nullptr;
+}
+
+CharacterLocomotion& CurrentBody() {
+    CharacterLocomotion* body = BodyIfAny();
     if (!body) Fail("the camera follows nobody");
     return *body;
+}
+
+bool IsStanding(const SceneObject& enemy) {
+    const auto* health = enemy.Get<Health>();
+    return enemy.IsActive() && health && health->IsAlive();
 }
 
 Vec3 AimPoint(const SceneObject& object) {

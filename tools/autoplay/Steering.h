@@ -11,6 +11,11 @@ namespace hm::autoplay {
 
 /// The body that the camera follows; the step fails without one.
 CharacterLocomotion& CurrentBody();
+/// The same, or null, as between scenes.
+CharacterLocomotion* BodyIfAny();
+
+/// Whether a creature is up and about: a fallen snowman plainly lies still, and sinks.
+bool IsStanding(const SceneObject& enemy);
 
 /// The middle of the object's first live collider, or its position.
 Vec3 AimPoint(const SceneObject& object);

@@ -94,12 +94,6 @@ int Rounds(Player& player, const Firearm& firearm, std::string_view part) {
         ParseNumber(Read(player, {"text", fmt::format("{}/{}", firearm.slot, part)})).value_or(0));
 }
 
-/// A fallen snowman plainly lies still, and sinks.
-bool IsStanding(const SceneObject& enemy) {
-    const auto* health = enemy.Get<hm::Health>();
-    return enemy.IsActive() && health && health->IsAlive();
-}
-
 float Away(const SceneObject& object) {
     return distance(object.Position(), CurrentBody().Object().Position());
 }
