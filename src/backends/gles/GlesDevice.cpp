@@ -25,7 +25,7 @@ constexpr float kForegroundDepth = 0.05f;
 /// corners, counts are rounded up to a few steps.
 constexpr std::array kCornerLightSteps{0, 2, 4, kMaxLightsPerDraw};
 
-enum class Pass { Surface, Shadow, Sky, Sprite };
+enum class Pass { Surface, Shadow, Sky, Sprite, Stretch };
 
 struct Variant {
     Pass pass;
@@ -42,6 +42,7 @@ std::pair<const char*, const char*> Sources(Pass pass) {
         case Pass::Surface: return {shaders::kSurfaceVertex, shaders::kSurfaceFragment};
         case Pass::Shadow: return {shaders::kShadowVertex, shaders::kShadowFragment};
         case Pass::Sky: return {shaders::kSkyVertex, shaders::kSkyFragment};
+        case Pass::Stretch: return {shaders::kStretchVertex, shaders::kStretchFragment};
         case Pass::Sprite: break;
     }
     return {shaders::kSpriteVertex, shaders::kSpriteFragment};
@@ -54,7 +55,10 @@ void Switch(GLenum feature, bool on) {
 /// A framebuffer of its own, with colour and depth.
 class Target {
 public:
-    Target() = default;
+    /// Where the colour is kept: a picture can be drawn from again, a buffer only read back.
+    enum class Colour { Buffer, Picture };
+
+    explicit Target(Colour colour = Colour::Buffer) : colour(colour) {}
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
     ~Target() { Resize(0, 0); }
@@ -65,7 +69,10 @@ public:
         if (framebuffer) {
             glDeleteFramebuffers(1, &framebuffer);
             glDeleteRenderbuffers(2, buffers.data());
+            glDeleteTextures(1, &picture);
             framebuffer = 0;
+            buffers = {};
+            picture = 0;
         }
         width = newWidth;
         height = newHeight;
@@ -73,10 +80,24 @@ public:
 
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(2, buffers.data());
+        if (colour == Colour::Picture) {
+            glActiveTexture(kPictureUnit);
+            glGenTextures(1, &picture);
+            glBindTexture(GL_TEXTURE_2D, picture);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+            glGenRenderbuffers(1, &buffers[1]);
+        } else {
+            glGenRenderbuffers(2, buffers.data());
+        }
         for (const auto& [buffer, format, attachment] :
              {std::tuple{buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0},
               {buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+            if (!buffer) continue;
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
             glRenderbufferStorage(GL_RENDERBUFFER, GLenum(format), width, height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GLenum(attachment), GL_RENDERBUFFER, buffer);
@@ -85,10 +106,13 @@ public:
 
     /// Null, the window's own, while it has no size.
     GLuint Framebuffer() const { return framebuffer; }
+    /// The colour, where it is kept as a picture.
+    GLuint Picture() const { return picture; }
     std::uint64_t Bytes() const { return std::uint64_t(width) * std::uint64_t(height) * 8; }
 
 private:
-    GLuint framebuffer = 0;
+    Colour colour;
+    GLuint framebuffer = 0, picture = 0;
     std::array<GLuint, 2> buffers{};
     int width = 0, height = 0;
 };
@@ -125,15 +149,9 @@ public:
 
         glDisable(GL_DEPTH_TEST);
         glDepthRangef(0, 1);
-        if (scaled) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, world.Framebuffer());
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
-            glDisable(GL_BLEND);
-            glBlitFramebuffer(0, 0, plan->worldWidth, plan->worldHeight, 0, 0, plan->width, plan->height,
-                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
-            glBindFramebuffer(GL_FRAMEBUFFER, screen);
-            glViewport(0, 0, plan->width, plan->height);
-        }
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        if (scaled) Stretch();
+        glViewport(0, 0, plan->width, plan->height);
         glEnable(GL_BLEND);
         DrawSprites(false);
 
@@ -329,6 +347,29 @@ private:
         }
     }
 
+    /// Covers the screen with the world's picture: in blocks of whole pixels, centred, where the plan zooms
+    /// it, or else stretched smoothly. Each pixel of the screen takes the world's colour at its middle.
+    void Stretch() {
+        const int zoom = plan->worldZoom;
+        const GLenum filter = zoom >= 2 ? GL_NEAREST : GL_LINEAR;
+        if (zoom >= 2) {
+            const int width = plan->worldWidth * zoom, height = plan->worldHeight * zoom;
+            glViewport((plan->width - width) / 2, (plan->height - height) / 2, width, height);
+        } else {
+            glViewport(0, 0, plan->width, plan->height);
+        }
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        Use({Pass::Stretch});
+        glActiveTexture(kPictureUnit);
+        glBindTexture(GL_TEXTURE_2D, world.Picture());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(filter));
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        Count(6);  // Two triangles.
+    }
+
     void DrawShadowMap() {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
         glViewport(0, 0, shadowMapSize, shadowMapSize);
@@ -377,7 +418,7 @@ private:
     std::vector<Batch> opaqueBatches, blendedBatches;
     std::vector<std::size_t> batchOf, filled;  ///< For each draw, and for each batch, while gathering.
     std::vector<GlUploads::Instance> placements;
-    Target world;
+    Target world{Target::Colour::Picture};
     FrameCost cost;
     GlUploads uploads;
     std::map<Variant, GlProgram> programs;

@@ -294,4 +294,20 @@ void main() {
 }
 )";
 
+// The world, drawn with fewer pixels than the screen has, over the screen: a rectangle that only samples its
+// picture, with the sampling that the picture is set to.
+const char* const kStretchVertex = R"(
+out vec2 texturePoint;
+void main() {
+    texturePoint = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(texturePoint * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(
+in vec2 texturePoint;
+uniform sampler2D picture;
+void main() { pixel = texture(picture, texturePoint); }
+)";
+
 }  // namespace hm::shaders

@@ -13,6 +13,9 @@ extern const char* const kSkyFragment;
 /// Compiled with TEXTURED and IN_WORLD (0 or 1).
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+/// Draws a picture over the whole of the target, four corners as a strip.
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 
 /// Put before every shader, and before every shader of one stage.
 extern const char* const kCommon;

@@ -55,6 +55,9 @@ struct FramePlan {
     /// The world is drawn with this many pixels and stretched over the screen; the overlay, which is flat,
     /// keeps the screen's own.
     int worldWidth = 0, worldHeight = 0;
+    /// Where 2 or more, each of the world's pixels covers this many of the screen's each way, the blocks
+    /// centred on the screen; otherwise the world is stretched over it smoothly.
+    int worldZoom = 1;
 
     bool hasCamera = false;
     Vec3 eye{0};

@@ -23,13 +23,22 @@ constexpr double kLeastWorldShare = 0.25;
 
 }  // namespace
 
-std::pair<int, int> WorldSize(int width, int height, const Quality::Settings& quality) {
+// A software renderer fills a screen whose pixels each repeat one of the world's for about two thirds of what
+// it takes to blend four of the world's into each, and on a phone's screen that difference costs about as
+// much as the world's own pixels there. So where the world would be stretched 1.5 times or more each way,
+// each of its pixels covers a square block of the screen's, the nearest whole number of them each way; only a
+// screen a little larger than the level's pixels has the world stretched smoothly.
+WorldPicture WorldSize(int width, int height, const Quality::Settings& quality) {
     const double pixels = double(width) * double(height);
     const double budget = quality.worldPixels;
     if (pixels <= budget) return {width, height};
     const double world = std::max(budget - pixels * kStretchCost, budget * kLeastWorldShare);
-    const double scale = std::sqrt(world / pixels);
-    return {std::max(int(std::lround(width * scale)), 1), std::max(int(std::lround(height * scale)), 1)};
+    const double scale = std::sqrt(pixels / world);
+    // Whole blocks give the world somewhat more or fewer pixels than it would have smoothly, never more than
+    // the level's.
+    const int zoom = int(std::lround(scale));
+    if (zoom >= 2) return {(width + zoom - 1) / zoom, (height + zoom - 1) / zoom, zoom};
+    return {std::max(int(std::lround(width / scale)), 1), std::max(int(std::lround(height / scale)), 1)};
 }
 
 void Drawable::OnEnable() {
@@ -80,9 +89,10 @@ const FramePlan& Renderer::Plan() {
     const Camera* camera = CurrentCamera();
     plan.width = screen.width;
     plan.height = screen.height;
-    const auto [worldWidth, worldHeight] = WorldSize(screen.width, screen.height, Use<Quality>().Current());
-    plan.worldWidth = worldWidth;
-    plan.worldHeight = worldHeight;
+    const WorldPicture world = WorldSize(screen.width, screen.height, Use<Quality>().Current());
+    plan.worldWidth = world.width;
+    plan.worldHeight = world.height;
+    plan.worldZoom = world.zoom;
     plan.overlay = &screen.overlay;
     plan.hasCamera = camera != nullptr;
     if (camera) {

@@ -52,8 +52,17 @@ private:
     FrameCost lastCost;
 };
 
-/// The size in pixels that the world is drawn at on a screen of this size: the screen's own, or fewer in as
-/// near its shape as whole pixels allow.
-std::pair<int, int> WorldSize(int width, int height, const Quality::Settings& quality);
+/// How the world is drawn on a screen of a size.
+struct WorldPicture {
+    int width, height;  ///< In pixels: the screen's own, or fewer in as near its shape as whole pixels allow.
+    /// Where this is 2 or more, each pixel of the world covers this many of the screen's each way, as one
+    /// block; the blocks are centred and may reach past the screen's edges by less than one. Otherwise the
+    /// world is stretched over the screen smoothly.
+    int zoom = 1;
+
+    bool operator==(const WorldPicture&) const = default;
+};
+
+WorldPicture WorldSize(int width, int height, const Quality::Settings& quality);
 
 }  // namespace hm

@@ -205,5 +205,55 @@ TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsIsStretchedOverTheScreenUnderAS
     EXPECT_LT(drawn.At(31, 33).g, 100);
 }
 
+TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsMeetsTheScreensMiddleAndEdgesWithoutASeamOrShift) {
+    // A quarter of the view each: red at the top left, blue at the top right, green at the bottom left.
+    LoadScene(R"(
+        material Flat: {lit: false}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 90}}
+          - {name: A, position: [-1, 1, 1], MeshRenderer: {model: {panel: 2, material: Flat, color: "#ff0000"}}}
+          - {name: B, position: [1, 1, 1], MeshRenderer: {model: {panel: 2, material: Flat, color: "#0000ff"}}}
+          - {name: C, position: [-1, -1, 1], MeshRenderer: {model: {panel: 2, material: Flat, color: "#00ff00"}}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    // In whole blocks, one that fits and one that reaches past the edges; and smoothly.
+    for (const auto& [side, zoom] : {std::pair{16, 4}, {22, 3}, {16, 1}}) {
+        // The eye moves right, so that the quarters meet a quarter of the way across the world, on the edge
+        // of one of its pixels, and at the middle down.
+        const int meet = side / 4;
+        Object("Eye").SetPosition({1 - 2 * float(meet) / float(side), 0, 0});
+        const int across = zoom >= 2 ? meet * zoom - (side * zoom - kSide) / 2 : meet * kSide / side;
+        FramePlan plan = Use<Renderer>().Plan();
+        plan.worldWidth = plan.worldHeight = side;
+        plan.worldZoom = zoom;
+        window.Device().Show(plan);
+        const Picture drawn = window.Device().ReadPixels(kSide, kSide);
+        // Only the wanted channel shows, strongly: the panels are a little shaded.
+        const auto is = [&](int x, int y, int channel) {
+            const Pixel got = drawn.At(x, y);
+            const std::array channels{got.r, got.g, got.b};
+            for (int i = 0; i < 3; ++i) {
+                if (i == channel ? channels[i] < 200 : channels[i] > 8) return false;
+            }
+            return true;
+        };
+        constexpr int kRed = 0, kGreen = 1, kBlue = 2, kLast = kSide - 1, kMiddle = kSide / 2;
+        // The corners show their own quarters, with nothing of the far side wrapped round.
+        for (const auto& [x, y, color] : {std::tuple{0, 0, kRed}, {kLast, 0, kBlue}, {0, kLast, kGreen}})
+            EXPECT_TRUE(is(x, y, color)) << side << " " << x << "," << y;
+        if (zoom >= 2) {
+            // Each side of where they meet is all one quarter's, across and down.
+            EXPECT_TRUE(is(across - 1, 4, kRed) && is(across, 4, kBlue)) << side;
+            EXPECT_TRUE(is(4, kMiddle - 1, kRed) && is(4, kMiddle, kGreen)) << side;
+        } else {
+            // Blended across alike from both sides.
+            const Pixel left = drawn.At(across - 1, 4), right = drawn.At(across, 4);
+            EXPECT_GT(left.r, left.b);
+            EXPECT_NEAR(left.r, right.b, 3);
+            EXPECT_NEAR(left.b, right.r, 3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hm

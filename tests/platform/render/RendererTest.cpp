@@ -28,18 +28,48 @@ protected:
 TEST(WorldSize, LargerScreensDrawTheWorldWithFewerPixelsInTheirOwnShape) {
     const Quality::Settings quality{.worldPixels = 1280 * 720};
     for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}, {64, 64}}) {
-        EXPECT_EQ(WorldSize(width, height, quality), std::pair(width, height));
+        EXPECT_EQ(WorldSize(width, height, quality), (WorldPicture{width, height}));
     }
     int lastPixels = quality.worldPixels;
     for (const auto& [width, height] : {std::pair{1600, 720}, {1920, 1080}, {2400, 1080}, {3200, 1440}}) {
-        const auto [worldWidth, worldHeight] = WorldSize(width, height, quality);
+        const auto [worldWidth, worldHeight, zoom] = WorldSize(width, height, quality);
         EXPECT_NEAR(float(worldWidth) / float(worldHeight), float(width) / float(height), 0.01f) << width;
         // The stretch costs a share of the screen's pixels, so the world gives up the more the larger it is;
         // it never falls to nothing.
         const int pixels = worldWidth * worldHeight;
-        EXPECT_LT(pixels, lastPixels) << width;
+        EXPECT_LE(pixels, lastPixels) << width;
         EXPECT_GT(pixels, quality.worldPixels / 5) << width;
         lastPixels = pixels;
+    }
+}
+
+TEST(WorldSize, AWorldOfHalfTheScreenEachWayOrLessIsZoomedInWholeBlocksThatCoverTheScreen) {
+    struct Case {
+        int width, height, level;
+        WorldPicture world;
+    };
+    for (const auto& [width, height, level, world] : {
+             Case{2400, 1080, 0, {600, 270, 4}},
+             {2400, 1080, 1, {800, 360, 3}},
+             {2400, 1080, 2, {1200, 540, 2}},
+             {2401, 1081, 1, {801, 361, 3}},
+             {1920, 1080, 1, {960, 540, 2}},
+             {1280, 720, 0, {640, 360, 2}},
+             {1280, 720, 1, {1280, 720, 1}},
+             // A little larger than the level's pixels: stretched smoothly, not halved.
+             {1600, 720, 1, {1239, 558, 1}},
+         }) {
+        Quality quality;
+        quality.SetLevel(level);
+        const WorldPicture got = WorldSize(width, height, quality.Current());
+        EXPECT_EQ(got, world) << width << "x" << height << " at " << level;
+        EXPECT_LE(got.width * got.height, quality.Current().worldPixels) << width << " at " << level;
+        if (got.zoom < 2) continue;
+        // The blocks reach the screen's edges, and past them by less than one block.
+        for (const auto& [screen, drawn] : {std::pair{width, got.width}, {height, got.height}}) {
+            EXPECT_GE(drawn * got.zoom, screen) << width << " at " << level;
+            EXPECT_LT(drawn * got.zoom - screen, got.zoom) << width << " at " << level;
+        }
     }
 }
 
