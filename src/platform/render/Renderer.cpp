@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/Atmosphere.h"
@@ -20,24 +22,31 @@ constexpr double kSwayRadiansPerSecond = 1.4;
 constexpr double kStretchCost = 0.2;
 /// However large the screen, the world keeps this share of a quality level's pixels.
 constexpr double kLeastWorldShare = 0.25;
+/// The world is drawn in blocks where it would be stretched this much each way, with up to this share more
+/// pixels than it would have smoothly.
+constexpr double kLeastBlock = 2, kBlockSlack = 1.2;
 
 }  // namespace
 
 // A software renderer fills a screen whose pixels each repeat one of the world's for about two thirds of what
 // it takes to blend four of the world's into each, and on a phone's screen that difference costs about as
-// much as the world's own pixels there. So where the world would be stretched 1.5 times or more each way,
-// each of its pixels covers a square block of the screen's, the nearest whole number of them each way; only a
-// screen a little larger than the level's pixels has the world stretched smoothly.
+// much as the world's own pixels there. So where the world would be stretched twice or more each way, each of
+// its pixels covers a square block of the screen's: the fewest whole pixels each way that leave the world at
+// most a fifth more pixels than its share, and no fewer than its least. Where it would be stretched less
+// than twice, it is stretched smoothly.
 WorldPicture WorldSize(int width, int height, const Quality::Settings& quality) {
     const double pixels = double(width) * double(height);
     const double budget = quality.worldPixels;
     if (pixels <= budget) return {width, height};
     const double world = std::max(budget - pixels * kStretchCost, budget * kLeastWorldShare);
     const double scale = std::sqrt(pixels / world);
-    // Whole blocks give the world somewhat more or fewer pixels than it would have smoothly, never more than
-    // the level's.
-    const int zoom = int(std::lround(scale));
-    if (zoom >= 2) return {(width + zoom - 1) / zoom, (height + zoom - 1) / zoom, zoom};
+    if (scale >= kLeastBlock) {
+        // Never so large that the world falls below its least share.
+        const int zoom = std::max(std::min(int(std::ceil(scale / std::sqrt(kBlockSlack))),
+                                           int(std::sqrt(pixels / (budget * kLeastWorldShare)))),
+                                  2);
+        return {(width + zoom - 1) / zoom, (height + zoom - 1) / zoom, zoom};
+    }
     return {std::max(int(std::lround(width / scale)), 1), std::max(int(std::lround(height / scale)), 1)};
 }
 

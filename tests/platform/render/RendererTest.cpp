@@ -43,7 +43,7 @@ TEST(WorldSize, LargerScreensDrawTheWorldWithFewerPixelsInTheirOwnShape) {
     }
 }
 
-TEST(WorldSize, AWorldOfHalfTheScreenEachWayOrLessIsZoomedInWholeBlocksThatCoverTheScreen) {
+TEST(WorldSize, AWorldOfHalfTheScreenEachWayOrLessIsDrawnInWholeBlocksThatCoverTheScreen) {
     struct Case {
         int width, height, level;
         WorldPicture world;
@@ -51,12 +51,14 @@ TEST(WorldSize, AWorldOfHalfTheScreenEachWayOrLessIsZoomedInWholeBlocksThatCover
     for (const auto& [width, height, level, world] : {
              Case{2400, 1080, 0, {600, 270, 4}},
              {2400, 1080, 1, {800, 360, 3}},
-             {2400, 1080, 2, {1200, 540, 2}},
              {2401, 1081, 1, {801, 361, 3}},
+             {2340, 1080, 1, {780, 360, 3}},
              {1920, 1080, 1, {960, 540, 2}},
-             {1280, 720, 0, {640, 360, 2}},
+             {2732, 2048, 1, {683, 512, 4}},
              {1280, 720, 1, {1280, 720, 1}},
-             // A little larger than the level's pixels: stretched smoothly, not halved.
+             // Less than twice the level's size each way: stretched smoothly, not halved.
+             {2400, 1080, 2, {1431, 644, 1}},
+             {1280, 720, 0, {771, 433, 1}},
              {1600, 720, 1, {1239, 558, 1}},
          }) {
         Quality quality;
