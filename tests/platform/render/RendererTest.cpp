@@ -162,6 +162,24 @@ TEST_F(RendererTest, LampsAndFogAreWorkedOutAtTheCornersOnlyOfTrianglesSmallNext
     }
 }
 
+TEST_F(RendererTest, OnlyTheLampsTooNearForItsTrianglesAreLitAtEveryPixelOfADraw) {
+    // The ball's sides are some 0.3 m long: 4.3 m away, the first lamp is far enough for its light to be
+    // worked out at their corners; the second, within the ball, is not, though further from the eye.
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Far, position: [0, 0, 4.5], Light: {color: "#ffffff", range: 10}}
+          - {name: Within, position: [0, 0, 10.5], Light: {color: "#ffffff", range: 4}}
+          - {name: Ball, position: [0, 0, 10], MeshRenderer: {model: {sphere: 2.4, sides: 24}}}
+    )");
+    ASSERT_EQ(Plan().opaque.size(), 1u);
+    const Draw& draw = *Plan().opaque[0];
+    ASSERT_EQ(draw.lightCount, 2);
+    EXPECT_FALSE(draw.atCorners);
+    EXPECT_EQ(draw.cornerLights, 1);
+    EXPECT_EQ(draw.lights[0].position, Object("Within").Position()) << "those at every pixel come first";
+}
+
 TEST_F(RendererTest, ARoomsFloorIsDealtInPiecesThatEachMeetOnlyTheLampsThatReachThem) {
     LoadScene(R"(
         scene Test:
