@@ -191,6 +191,7 @@ TEST_F(RendererTest, ARoomsFloorIsDealtInPiecesThatEachMeetOnlyTheLampsThatReach
               - {name: Floor, position: [0, -0.1, 10], MeshRenderer: {model: {box: [6, 0.2, 20]}}}
               - {name: Near, position: [0, 1, 3], Light: {color: "#ffffff", range: 5}}
               - {name: Far, position: [0, 1, 17], Light: {color: "#ffffff", range: 5}}
+              - {name: Tag, position: [0, 1, 19], MeshRenderer: {model: {box: 0.1}}}
     )");
     Step(2);
     const std::array lamps{Object("Near").Position(), Object("Far").Position()};
@@ -198,6 +199,8 @@ TEST_F(RendererTest, ARoomsFloorIsDealtInPiecesThatEachMeetOnlyTheLampsThatReach
     float area = 0;
     int pieces = 0;
     for (const Draw* draw : Plan().opaque) {
+        // The tag, too small to see from here on its own, is shown as it would be with the whole room.
+        EXPECT_EQ(draw->indexCount, draw->mesh->indices.size());
         // The floor's top, which is what the room holds of it.
         const Mesh& mesh = *draw->mesh;
         Bounds floor;

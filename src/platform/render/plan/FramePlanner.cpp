@@ -108,7 +108,8 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
 
     const Room* room = placement.foreground ? viewerRoom : placement.room ? *placement.room : RoomOf(bounds);
     if (room && View().DistanceTo(room->Extent()) > room->seenWithin) return false;
-    float smallest = look.keepsDetail ? 0 : range * setting.quality.smallestDetail;
+    const float detailRange = placement.detailAsRoom && room ? View().DistanceTo(room->Extent()) : range;
+    float smallest = look.keepsDetail ? 0 : detailRange * setting.quality.smallestDetail;
     if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
     const std::uint32_t count = mesh.CountDownTo(smallest / LargestScale(placement.toWorld));
     if (count == 0) return false;
