@@ -22,7 +22,8 @@ constexpr float kForegroundDepth = 0.05f;
 /// Each variant is a program that the driver compiles, once it is first needed, and keeps: some megabytes on
 /// a software renderer. A lamp slot left empty adds no light, but where the lamps are lit at every pixel it
 /// costs there as much as one that shines, so those draws have a variant for each count of lamps; lit at the
-/// corners, counts are rounded up to a few steps.
+/// corners, counts are rounded up to a few steps. So are those of a draw whose far lamps are worked out at
+/// the corners beside near ones lit at every pixel.
 constexpr std::array kCornerLightSteps{0, 2, 4, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite, Stretch };
@@ -30,6 +31,7 @@ enum class Pass { Surface, Shadow, Sky, Sprite, Stretch };
 struct Variant {
     Pass pass;
     int lights = 0;
+    int cornerLights = 0;  ///< Of `lights`, the last ones, worked out at the corners.
     bool textured = false, blended = false, shadowed = false, inWorld = false, instanced = false;
     bool atCorners = false;
 
@@ -178,7 +180,8 @@ private:
     static bool Alike(const Draw& a, const Draw& b) {
         return a.mesh == b.mesh && a.indexCount == b.indexCount && a.texture == b.texture &&
                a.lightCount == b.lightCount && a.shadowed == b.shadowed && a.foreground == b.foreground &&
-               a.atCorners == b.atCorners && a.look == b.look && a.illumination == b.illumination &&
+               a.atCorners == b.atCorners && a.cornerLights == b.cornerLights && a.look == b.look &&
+               a.illumination == b.illumination &&
                std::equal(a.lights.begin(), a.lights.begin() + a.lightCount, b.lights.begin()) &&
                Mirrors(a.toWorld) == Mirrors(b.toWorld);
     }
@@ -233,9 +236,10 @@ private:
             const std::string defines = fmt::format(
                 "#define LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOWED {:d}\n"
                 "#define IN_WORLD {:d}\n#define VERTEX_LIGHTS {:d}\n#define VERTEX_FOG {:d}\n#define "
-                "INSTANCED {:d}",
+                "INSTANCED {:d}\n#define CORNER_LIGHTS {}",
                 variant.lights, variant.textured, variant.blended, variant.shadowed, variant.inWorld,
-                variant.atCorners, variant.atCorners, variant.instanced);
+                variant.atCorners || (variant.lights > 0 && variant.cornerLights == variant.lights),
+                variant.atCorners, variant.instanced, variant.cornerLights);
             const auto [vertex, fragment] = Sources(variant.pass);
             found = programs.try_emplace(variant, defines, vertex, fragment).first;
         }
@@ -273,10 +277,15 @@ private:
         const Draw& draw = *batch.first;
         const Look& look = draw.look;
         const bool instanced = batch.count > 1;
-        const int slots =
-            draw.atCorners ? *std::ranges::lower_bound(kCornerLightSteps, draw.lightCount) : draw.lightCount;
+        const auto roundUp = [](int count) { return *std::ranges::lower_bound(kCornerLightSteps, count); };
+        const int pixelLights = draw.atCorners ? 0 : draw.lightCount - draw.cornerLights;
+        const int cornerSlots = draw.atCorners
+                                    ? roundUp(draw.lightCount)
+                                    : std::min(roundUp(draw.cornerLights), kMaxLightsPerDraw - pixelLights);
+        const int slots = pixelLights + cornerSlots;
         const GlProgram& program = Use({.pass = Pass::Surface,
                                         .lights = slots,
+                                        .cornerLights = draw.atCorners ? 0 : cornerSlots,
                                         .textured = draw.texture != nullptr,
                                         .blended = look.blend != Blend::Opaque,
                                         .shadowed = draw.shadowed,

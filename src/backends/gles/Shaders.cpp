@@ -35,10 +35,10 @@ float FogShare(vec3 fromEye, vec3 fog) {
 #if LIGHTS > 0
 uniform vec4 lights[LIGHTS * 2];  // Each lamp's place from the eye and 1 / range squared, then its colour.
 
-// What the lamps add at a point, before the surface's own colour takes its share.
-vec3 Lamplight(vec3 fromEye, vec3 facing) {
+// What the lamps from `first` to before `end` add at a point, before the surface's own colour takes its share.
+vec3 Lamplight(vec3 fromEye, vec3 facing, int first, int end) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
+    for (int i = first; i < end; ++i) {
         vec4 place = lights[i * 2];
         vec3 toLight = place.xyz - fromEye;
         float squared = dot(toLight, toLight) + 0.01;
@@ -123,6 +123,9 @@ out vec4 lamplit;
 #elif LIGHTS > 0
 out vec3 albedo, facing;
 #endif
+#if PIXEL_LAMPS && CORNER_LIGHTS > 0
+out vec3 cornerLamplight;  // What the far lamps add, blended across the triangle.
+#endif
 #endif
 #if TEXTURED
 out vec2 texturePoint;
@@ -160,10 +163,13 @@ void main() {
     shaded.rgb += sun;
 #endif
 #if LIGHTS > 0 && VERTEX_LIGHTS
-    lamplit = Lamplit(paint.rgb, Lamplight(away, normal));
+    lamplit = Lamplit(paint.rgb, Lamplight(away, normal, 0, LIGHTS));
 #elif LIGHTS > 0
     albedo = paint.rgb;
     facing = normal;
+#endif
+#if PIXEL_LAMPS && CORNER_LIGHTS > 0
+    cornerLamplight = Lamplight(away, normal, LIGHTS - CORNER_LIGHTS, LIGHTS);
 #endif
 #if TEXTURED
     texturePoint = uv * tiling.xy + tiling.zw;
@@ -197,6 +203,11 @@ in vec4 lamplit;
 #elif LIGHTS > 0
 in vec3 albedo, facing;
 #endif
+#if PIXEL_LAMPS && CORNER_LIGHTS > 0
+in vec3 cornerLamplight;
+#else
+const vec3 cornerLamplight = vec3(0.0);
+#endif
 #if TEXTURED
 in vec2 texturePoint;
 uniform sampler2D picture;
@@ -216,7 +227,7 @@ void main() {
 #if LIGHTS > 0 && VERTEX_LIGHTS
     surface = (surface + lamplit.rgb) * lamplit.a;
 #elif LIGHTS > 0
-    vec4 lit = Lamplit(albedo, Lamplight(fromEye, facing));
+    vec4 lit = Lamplit(albedo, Lamplight(fromEye, facing, 0, LIGHTS - CORNER_LIGHTS) + cornerLamplight);
     surface = (surface + lit.rgb) * lit.a;
 #endif
 

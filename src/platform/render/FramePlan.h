@@ -46,6 +46,9 @@ struct Draw {
     /// Whether its triangles are small enough for the lamps' light and the fog to be worked out at their
     /// corners and blended across, which costs far less than at every pixel.
     bool atCorners = false;
+    /// How many of the last of its lights are worked out at the corners while the rest are lit at every
+    /// pixel: those whose light changes little across its triangles.
+    int cornerLights = 0;
     bool foreground = false;  ///< Whether it is drawn in front of the whole world, however near that is.
 };
 

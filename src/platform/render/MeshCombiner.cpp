@@ -82,7 +82,8 @@ void MeshCombiner::Submit(FramePlanner& planner) {
     for (const Chunk& chunk : chunks) {
         const Style& style = styles[chunk.style];
         const Room* room = chunk.volume && chunk.volume->IsLive() ? &chunk.volume->Space() : nullptr;
-        planner.Add(chunk.mesh, style.material.CurrentLook(), {moved, room, style.castsShadow});
+        planner.Add(chunk.mesh, style.material.CurrentLook(),
+                    {.toWorld = moved, .room = room, .castsShadow = style.castsShadow, .detailAsRoom = true});
     }
 }
 

@@ -164,17 +164,25 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
     };
     Draw atPixels = atCorners;
     atPixels.atCorners = false;
-    const Picture corners = drawn(atCorners), pixels = drawn(atPixels);
-    int brightest = 0;
-    for (int y = 4; y < kSide; y += 8) {
-        for (int x = 4; x < kSide; x += 8) {
-            const Pixel a = corners.At(x, y), b = pixels.At(x, y);
-            brightest = std::max({brightest, int(b.r), int(b.b)});
-            for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}})
-                EXPECT_NEAR(one, other, 8) << x << "," << y;
+    const Picture pixels = drawn(atPixels);
+    // Also with only the last lamp, or only the lamps and not the fog, worked out at the corners.
+    Draw oneAtCorners = atPixels, lampsAtCorners = atPixels;
+    oneAtCorners.cornerLights = 1;
+    lampsAtCorners.cornerLights = 2;
+    for (const Draw* draw : std::array<const Draw*, 3>{&atCorners, &oneAtCorners, &lampsAtCorners}) {
+        SCOPED_TRACE(draw->atCorners ? 2 : draw->cornerLights);
+        const Picture corners = drawn(*draw);
+        int brightest = 0;
+        for (int y = 4; y < kSide; y += 8) {
+            for (int x = 4; x < kSide; x += 8) {
+                const Pixel a = corners.At(x, y), b = pixels.At(x, y);
+                brightest = std::max({brightest, int(b.r), int(b.b)});
+                for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}})
+                    EXPECT_NEAR(one, other, 8) << x << "," << y;
+            }
         }
+        EXPECT_GT(brightest, 100) << "the lamps light the ball";
     }
-    EXPECT_GT(brightest, 100) << "the lamps light the ball";
 }
 
 TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsIsStretchedOverTheScreenUnderASharpOverlay) {

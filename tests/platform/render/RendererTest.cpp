@@ -194,6 +194,77 @@ TEST_F(RendererTest, LampsAndFogAreWorkedOutAtTheCornersOnlyOfTrianglesSmallNext
     }
 }
 
+TEST_F(RendererTest, OnlyTheLampsTooNearForItsTrianglesAreLitAtEveryPixelOfADraw) {
+    // The ball's sides are some 0.3 m long: 4.3 m away, the first lamp is far enough for its light to be
+    // worked out at their corners; the second, within the ball, is not, though further from the eye.
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Far, position: [0, 0, 4.5], Light: {color: "#ffffff", range: 10}}
+          - {name: Within, position: [0, 0, 10.5], Light: {color: "#ffffff", range: 4}}
+          - {name: Ball, position: [0, 0, 10], MeshRenderer: {model: {sphere: 2.4, sides: 24}}}
+    )");
+    ASSERT_EQ(Plan().opaque.size(), 1u);
+    const Draw& draw = *Plan().opaque[0];
+    ASSERT_EQ(draw.lightCount, 2);
+    EXPECT_FALSE(draw.atCorners);
+    EXPECT_EQ(draw.cornerLights, 1);
+    EXPECT_EQ(draw.lights[0].position, Object("Within").Position()) << "those at every pixel come first";
+}
+
+TEST_F(RendererTest, ARoomsFloorIsDealtInPiecesThatEachMeetOnlyTheLampsThatReachThem) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, position: [0, 1.5, 0.5], Camera: {}}
+          - name: Hall
+            CombineOnStart: {}
+            IndoorVolume: {center: [0, 1.5, 10], size: [6, 3, 20]}
+            children:
+              - {name: Floor, position: [0, -0.1, 10], MeshRenderer: {model: {box: [6, 0.2, 20]}}}
+              - {name: Near, position: [0, 1, 3], Light: {color: "#ffffff", range: 5}}
+              - {name: Far, position: [0, 1, 17], Light: {color: "#ffffff", range: 5}}
+              - {name: Tag, position: [0, 1, 19], MeshRenderer: {model: {box: 0.1}}}
+    )");
+    Step(2);
+    const std::array lamps{Object("Near").Position(), Object("Far").Position()};
+
+    float area = 0;
+    int pieces = 0;
+    for (const Draw* draw : Plan().opaque) {
+        // The tag, too small to see from here on its own, is shown as it would be with the whole room.
+        EXPECT_EQ(draw->indexCount, draw->mesh->indices.size());
+        // The floor's top, which is what the room holds of it.
+        const Mesh& mesh = *draw->mesh;
+        Bounds floor;
+        for (std::size_t i = 0; i + 2 < draw->indexCount; i += 3) {
+            const Vec3 a = mesh.vertices[mesh.indices[i]].position,
+                       b = mesh.vertices[mesh.indices[i + 1]].position,
+                       c = mesh.vertices[mesh.indices[i + 2]].position;
+            const Vec3 facing = cross(b - a, c - a);
+            if (std::abs(a.y) > 1e-3f || facing.y == 0) continue;
+            // The planner's triangles face along cross(b - a, c - a); a floor turned over is not seen.
+            area += facing.y / 2;
+            for (const Vec3 corner : {a, b, c}) floor.Add(corner);
+        }
+        if (floor.IsEmpty()) continue;
+        ++pieces;
+        SCOPED_TRACE(testing::Message() << "the piece from " << floor.min.z << " to " << floor.max.z);
+        EXPECT_LE(draw->lightCount, 1) << "no piece reaches both lamps";
+        for (const Vec3 lamp : lamps) {
+            const bool lit = std::any_of(draw->lights.begin(), draw->lights.begin() + draw->lightCount,
+                                         [&](const PointLight& light) { return light.position == lamp; });
+            const float nearest = distance(floor.Closest(lamp), lamp);
+            if (nearest < 4) {
+                EXPECT_TRUE(lit) << "brightened by the lamp at " << lamp.z;
+            } else if (nearest > 5) {
+                EXPECT_FALSE(lit) << "out of reach of the lamp at " << lamp.z;
+            }
+        }
+    }
+    EXPECT_GT(pieces, 2);
+    EXPECT_NEAR(area, 6 * 20, 0.01f) << "the whole floor is drawn, and faces up";
+}
+
 TEST(Patterns, ACardCutToItsPatternsOutlineKeepsEveryTexelThatShows) {
     for (const Pattern pattern : {Pattern::Dot, Pattern::Halo, Pattern::Puff, Pattern::Flame, Pattern::Star,
                                   Pattern::Moon, Pattern::Stripes}) {

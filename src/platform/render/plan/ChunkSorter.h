@@ -8,8 +8,8 @@
 
 namespace hm {
 
-/// Deals the triangles of things that never move into a few large meshes: one for each material in each room,
-/// and in each cell of a grid over the outdoors.
+/// Deals the triangles of things that never move into a few large meshes: one for each material in each cell
+/// of a grid over each room and over the outdoors, so that each meets only the lamps that reach it.
 class ChunkSorter {
 public:
     static constexpr int kOutdoors = -1;
@@ -31,6 +31,10 @@ private:
 
     void Place(const Mesh& mesh, const Mat4& toWorld, Color tint);
     int RoomOf(const std::array<Vec3, 3>& corners) const;
+    /// Halves the triangle's sides longer than `longestEdge` into `split`, adding the new corners to
+    /// `placed`.
+    void Split(const std::array<std::uint32_t, 3>& triangle, float longestEdge);
+    std::uint32_t Middle(std::uint32_t a, std::uint32_t b);
     std::size_t ChunkFor(const Key& key);
 
     std::vector<const Room*> rooms;
@@ -45,6 +49,8 @@ private:
     std::vector<MeshVertex> placed;
     std::vector<Copy> copies;
     std::vector<int> nearRooms;
+    std::vector<std::array<std::uint32_t, 3>> split, pending;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
 };
 
 }  // namespace hm

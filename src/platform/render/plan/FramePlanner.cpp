@@ -108,7 +108,8 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
 
     const Room* room = placement.foreground ? viewerRoom : placement.room ? *placement.room : RoomOf(bounds);
     if (room && View().DistanceTo(room->Extent()) > room->seenWithin) return false;
-    float smallest = look.keepsDetail ? 0 : range * setting.quality.smallestDetail;
+    const float detailRange = placement.detailAsRoom && room ? View().DistanceTo(room->Extent()) : range;
+    float smallest = look.keepsDetail ? 0 : detailRange * setting.quality.smallestDetail;
     if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
     const std::uint32_t count = mesh.CountDownTo(smallest / LargestScale(placement.toWorld));
     if (count == 0) return false;
@@ -163,9 +164,17 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
         const float reach = std::max(1 - dot(toLight, toLight) / (light.range * light.range), 0.0f);
         if (reach * reach * reach * std::max({light.color.r, light.color.g, light.color.b}) < kFaintestLamp)
             continue;
-        draw.lights[draw.lightCount++] = light;
-        // Both how far the light reaches and where it comes from change over the lamp's distance.
-        draw.atCorners &= edge <= kLampFineShare * std::min(light.range, length(toLight));
+        // Both how far the light reaches and where it comes from change over the lamp's distance. Those lit
+        // at every pixel come first.
+        const bool fine = edge <= kLampFineShare * std::min(light.range, length(toLight));
+        draw.atCorners &= fine;
+        const int pixelLights = draw.lightCount++ - draw.cornerLights;
+        if (fine) {
+            draw.lights[pixelLights + draw.cornerLights++] = light;
+        } else {
+            std::shift_right(draw.lights.begin() + pixelLights, draw.lights.begin() + draw.lightCount, 1);
+            draw.lights[pixelLights] = light;
+        }
         if (draw.lightCount == setting.quality.lightsPerDraw) break;
     }
 }

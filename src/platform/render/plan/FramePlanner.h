@@ -29,6 +29,10 @@ public:
             room;  ///< Null is outdoors; left open, it is found from the mesh's bounds.
         bool castsShadow = true;
         bool foreground = false;
+        /// Its small pieces are left out as they would be from its room's nearest point rather than its own:
+        /// a share of a room's scenery, dealt apart only to meet fewer lamps, shows the details that the
+        /// whole would.
+        bool detailAsRoom = false;
         /// Boxes in the mesh's own space, each of which holds an upright pillar that the mesh surely fills
         /// (see `PillarPoints`). What lies wholly behind them in the view is left out of the frame.
         std::span<const Bounds> occluders;
