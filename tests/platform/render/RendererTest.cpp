@@ -105,6 +105,33 @@ TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindItAndOnlyWhileItIsSu
     EXPECT_FALSE(shown({0, 0, 14}));
 }
 
+TEST_F(RendererTest, TheOpaqueAreDrawnFromTheEyeOutwardsWithTheRoomRoundItBehindWhatStandsInIt) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Hall, position: [0, 0, 3], MeshRenderer: {model: {box: [8, 4, 12]}}}
+          - {name: Pillar, position: [1, 0, 6], MeshRenderer: {model: {box: [0.5, 3, 0.5]}}}
+          - {name: Crate, position: [-1, -1, 2], MeshRenderer: {model: {box: 0.6}}}
+          - {name: Tower, position: [0, 0, 16], MeshRenderer: {model: {box: 3}}}
+    )");
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const Draw* draw : Plan().opaque) {
+            for (const char* name : {"Hall", "Pillar", "Crate", "Tower"})
+                if (draw->toWorld == Object(name).WorldMatrix()) names.emplace_back(name);
+        }
+        return names;
+    };
+    // The hall's far wall lies 9 m ahead, beyond the pillar; the tower stands outside it.
+    EXPECT_EQ(order(), (std::vector<std::string>{"Crate", "Pillar", "Hall", "Tower"}));
+    // Turned to the side wall, 1.5 m ahead, the eye has the hall before a pillar off to one side nearer it.
+    Object("Eye").SetPosition({2.5f, 0, 3});
+    Object("Eye").SetRotation(FromEuler({0, 90, 0}));
+    Object("Pillar").SetPosition({3.9f, 0, 4});
+    Object("Pillar").SetLocalScale({0.4f, 1, 0.4f});
+    EXPECT_EQ(order(), (std::vector<std::string>{"Hall", "Pillar"}));
+}
+
 TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {
     LoadScene(R"(
         scene Test:
