@@ -137,6 +137,33 @@ TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindItAndOnlyWhileItIsSu
     EXPECT_FALSE(shown({0, 0, 14}));
 }
 
+TEST_F(RendererTest, TheOpaqueAreDrawnFromTheEyeOutwardsWithTheRoomRoundItBehindWhatStandsInIt) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Hall, position: [0, 0, 3], MeshRenderer: {model: {box: [8, 4, 12]}}}
+          - {name: Pillar, position: [1, 0, 6], MeshRenderer: {model: {box: [0.5, 3, 0.5]}}}
+          - {name: Crate, position: [-1, -1, 2], MeshRenderer: {model: {box: 0.6}}}
+          - {name: Tower, position: [0, 0, 16], MeshRenderer: {model: {box: 3}}}
+    )");
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const Draw* draw : Plan().opaque) {
+            for (const char* name : {"Hall", "Pillar", "Crate", "Tower"})
+                if (draw->toWorld == Object(name).WorldMatrix()) names.emplace_back(name);
+        }
+        return names;
+    };
+    // The hall's far wall lies 9 m ahead, beyond the pillar; the tower stands outside it.
+    EXPECT_EQ(order(), (std::vector<std::string>{"Crate", "Pillar", "Hall", "Tower"}));
+    // Turned to the side wall, 1.5 m ahead, the eye has the hall before a pillar off to one side nearer it.
+    Object("Eye").SetPosition({2.5f, 0, 3});
+    Object("Eye").SetRotation(FromEuler({0, 90, 0}));
+    Object("Pillar").SetPosition({3.9f, 0, 4});
+    Object("Pillar").SetLocalScale({0.4f, 1, 0.4f});
+    EXPECT_EQ(order(), (std::vector<std::string>{"Hall", "Pillar"}));
+}
+
 TEST_F(RendererTest, ALampLightsOnlyTheDrawsThatItVisiblyBrightens) {
     LoadScene(R"(
         scene Test:
@@ -265,6 +292,35 @@ TEST_F(RendererTest, ARoomsFloorIsDealtInPiecesThatEachMeetOnlyTheLampsThatReach
     EXPECT_NEAR(area, 6 * 20, 0.01f) << "the whole floor is drawn, and faces up";
 }
 
+float Area(std::span<const Vec2> polygon) {
+    float area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        area += (from.x * to.y - to.x * from.y) / 2;
+    }
+    return std::abs(area);
+}
+
+/// The smallest convex polygon round the points.
+std::vector<Vec2> Hull(std::vector<Vec2> points) {
+    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
 TEST(Patterns, ACardCutToItsPatternsOutlineKeepsEveryTexelThatShows) {
     for (const Pattern pattern : {Pattern::Dot, Pattern::Halo, Pattern::Puff, Pattern::Flame, Pattern::Star,
                                   Pattern::Moon, Pattern::Stripes}) {
@@ -282,25 +338,29 @@ TEST(Patterns, ACardCutToItsPatternsOutlineKeepsEveryTexelThatShows) {
         };
         const float texel = 2.0f / float(picture.Width());
         int outside = 0;
+        std::vector<Vec2> shown;
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {
                 if (picture.At(x, y).a == 0) continue;
                 // Filtering spreads a texel as far as its neighbours' centres.
                 const Vec2 center = Vec2(float(x) + 0.5f, float(picture.Height() - y) - 0.5f) * texel - 1.0f;
-                for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+                for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
                     outside += !inside(center + corner * (texel / 2));
+                    shown.push_back(center + corner * (texel / 2));
+                }
             }
         }
         EXPECT_EQ(outside, 0);
 
         // Those that leave the corners of the square clear spare them.
-        float area = 0;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
-            area += (from.x * to.y - to.x * from.y) / 2;
-        }
+        const float area = Area(outline);
         const bool round = pattern != Pattern::Moon && pattern != Pattern::Stripes;
-        EXPECT_LE(std::abs(area), round ? 4 * 0.83f : 4) << "of the square's 4";
+        EXPECT_LE(area, round ? 4 * 0.83f : 4) << "of the square's 4";
+        // Every pixel of a card costs alike, however clear: the outline keeps little more than what shows. A
+        // glint's four points leave more clear between them than eight corners can cut away.
+        if (round && pattern != Pattern::Star) {
+            EXPECT_LE(area, 1.2f * Area(Hull(shown)));
+        }
     }
 }
 

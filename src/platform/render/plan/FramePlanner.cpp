@@ -39,6 +39,17 @@ constexpr float kHaloLead = 0.45f;
 /// The half-angle in degrees up to which a halo shows in full, and from which it is gone.
 constexpr float kHaloFullDegrees = 12, kHaloGoneDegrees = 30;
 
+/// How far the eye looks ahead through a box that holds it before it leaves the box: about as far as the
+/// inside faces of a room round the eye lie, which is behind whatever stands in the room.
+float ExitAhead(const Bounds& box, Vec3 eye, Vec3 forward) {
+    float exit = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (forward[axis] > 1e-4f) exit = std::min(exit, (box.max[axis] - eye[axis]) / forward[axis]);
+        if (forward[axis] < -1e-4f) exit = std::min(exit, (box.min[axis] - eye[axis]) / forward[axis]);
+    }
+    return exit;
+}
+
 /// Rooms have no sun, but a little light from one side keeps their walls apart.
 Illumination Indoors(Vec3 ambient) {
     return {ambient, ambient * 0.8f, ambient * 0.65f, ambient * 0.3f, normalize(Vec3(0.8f, 0.3f, 0.35f))};
@@ -122,8 +133,14 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
             occlusion.AddSolid(PillarPoints(occluder, placement.toWorld));
     }
 
+    // The opaque are drawn from the eye outwards, so that the depth test spares the pixels of what lies
+    // behind. A mesh round the eye, such as the room it stands in, goes after what stands nearer than the
+    // faces ahead, rather than first.
+    const float order = look.blend == Blend::Opaque && !placement.foreground && bounds.Contains(View().eye)
+                            ? ExitAhead(bounds, View().eye, View().rotation * kForward)
+                            : range;
     Draw& draw =
-        entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, range, seen, mayCast && !room})
+        entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, order, seen, mayCast && !room})
             .draw;
     draw.foreground = placement.foreground;
     entries.back().beyondWalls = room != viewerRoom && look.blend == Blend::Opaque;

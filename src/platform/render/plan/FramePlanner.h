@@ -67,7 +67,7 @@ private:
     };
     struct Entry {
         Draw draw;
-        float distance;
+        float distance;  ///< From the eye, by which the draws are ordered.
         bool seen, castsShadow;
         bool beyondWalls = false;  ///< Most likely hidden, and so cheaper to draw after the walls.
     };

@@ -67,24 +67,26 @@ constexpr std::array<Vec2, 4> kSquare{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
 // Each reaches a little past the last texel that is not clear, so that filtering loses none of the rim.
 constexpr auto kDotOutline = Octagon(0.98f);
 constexpr auto kPuffOutline = Octagon(1);
-constexpr auto kHaloOutline = Octagon(1);
-/// Wide at the foot and narrowing to a tip.
-constexpr std::array<Vec2, 8> kFlameOutline{{{-0.25f, -1},
-                                             {-0.55f, -0.75f},
-                                             {-0.66f, -0.08f},
-                                             {-0.05f, 1},
-                                             {0.05f, 1},
-                                             {0.66f, -0.08f},
-                                             {0.55f, -0.75f},
-                                             {0.25f, -1}}};
+constexpr auto kHaloOutline = Octagon(0.97f);
+constexpr auto kStarOutline = Octagon(1);
+/// Wide at the foot and narrowing to a tip. A flame card covers much of the screen in a fire, so this hugs
+/// the tongue as closely as eight corners can.
+constexpr std::array<Vec2, 8> kFlameOutline{{{-0.165f, -0.975f},
+                                             {-0.54f, -0.79f},
+                                             {-0.54f, -0.08f},
+                                             {-0.055f, 0.945f},
+                                             {0.055f, 0.945f},
+                                             {0.54f, -0.08f},
+                                             {0.54f, -0.79f},
+                                             {0.165f, -0.975f}}};
 
 }  // namespace
 
 std::span<const Vec2> Outline(Pattern pattern) {
     switch (pattern) {
         case Pattern::Dot: return kDotOutline;
-        case Pattern::Halo:
-        case Pattern::Star: return kHaloOutline;
+        case Pattern::Halo: return kHaloOutline;
+        case Pattern::Star: return kStarOutline;
         case Pattern::Puff: return kPuffOutline;
         case Pattern::Flame: return kFlameOutline;
         case Pattern::None:
