@@ -195,11 +195,15 @@ Shape Lathe(std::span<const Vec2> profile, int sides) {
 }
 
 Shape Tube(std::span<const Vec3> path, Vec2 radius, int sides) {
-    // A lathe's faces are right for any pipe; its points are bent onto the path ring by ring.
+    // A lathe's faces are right for any pipe; its points are bent onto the path ring by ring. Its profile
+    // climbs a step a ring, so that an end of some radius is flat, and so only the rim of its ring, while
+    // one of no radius is a point.
     const std::size_t last = path.size() - 1;
-    std::vector<Vec2> profile(path.size() + 2, Vec2(1, 0));
-    profile.front().x = profile.back().x = 0;
-    // Its ends are flat, and so are only the rims of the first and last rings.
+    const auto ringRadius = [&](std::size_t i) { return mix(radius.x, radius.y, float(i) / float(last)); };
+    std::vector<Vec2> profile;
+    if (ringRadius(0) > 0) profile.emplace_back(0, 0);
+    for (std::size_t i = 0; i <= last; ++i) profile.emplace_back(ringRadius(i) > 0 ? 1 : 0, float(i));
+    if (ringRadius(last) > 0) profile.emplace_back(0, float(last));
     Shape tube = Lathe(profile, sides);
     tube.points.clear();
     Vec3 across{0};
@@ -208,8 +212,12 @@ Shape Tube(std::span<const Vec3> path, Vec2 radius, int sides) {
                                      Direction(path[std::min(i + 1, last)] - path[i]));
         across = Direction(across - along * dot(across, along));
         if (across == Vec3(0)) across = Direction(cross(along, std::abs(along.z) < 0.9f ? kForward : kRight));
+        if (ringRadius(i) <= 0) {
+            tube.points.push_back(path[i]);
+            continue;
+        }
         for (int side = 0; side < sides; ++side) {
-            const Vec2 rim = AroundCircle(side, sides) * mix(radius.x, radius.y, float(i) / float(last));
+            const Vec2 rim = AroundCircle(side, sides) * ringRadius(i);
             tube.points.push_back(path[i] + across * rim.x + cross(across, along) * rim.y);
         }
     }

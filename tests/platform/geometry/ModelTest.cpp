@@ -41,6 +41,7 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
         // Odd sides leave a triangle over where a flat end is filled with quads.
         {"{cylinder: [2, 3, 2], sides: 5}", 7.5f * std::sin(radians(72.0f))},
         {"{tube: [[0, 0, 0], [0, 0, 1], [0, 0, 3]], radius: 1, sides: 3}", 2.25f * std::sqrt(3.0f)},
+        {"{tube: [[0, 0, 0], [0, 0, 3]], radius: [1, 0], sides: 64}", kPi},
         {"{wall: [6, 3, 0.5], openings: [[-2, 0, 1, 2], [1, 1, 2, 1]]}", 7},
         {"{box: 1, at: [2, 0, 1], mirror: xz}", 4},
         {"{parts: [{box: 1, repeat: {count: 3, step: 2}}, {box: 9, solid: false}, {box: 2, visible: false}]}",
@@ -70,6 +71,7 @@ TEST_F(ModelTest, FlatEndsTakeTwoTrianglesFewerThanTheirSides) {
         {"{sphere: 1, sides: 8}", 64},
         {"{tube: [[0, 0, 0], [0, 1, 0], [1, 1, 0]], sides: 3}", 2 * 3 * 2 + 1 * 2},
         {"{lathe: [[0, 0], [1, 0], [1, 1], [0, 2]], sides: 4}", 2 + 4 * 2 + 4},
+        {"{tube: [[0, 0, 0], [0, 1, 0]], radius: [0.1, 0], sides: 3}", 3 + 1},
     };
     for (const auto& [recipe, triangles] : cases) {
         const Model& model = Make(recipe);
@@ -115,6 +117,24 @@ TEST_F(ModelTest, TheCoarseModelHasFewerSidesToItsRoundsAndTheSameSurfaces) {
     EXPECT_LT(triangles(coarse[2]), triangles(fine[2]));
     for (const MeshVertex& vertex : coarse[2].mesh.vertices) ASSERT_GT(vertex.Normal().y, -0.9f);
     EXPECT_NEAR(coarse[1].mesh.Extent().Extents().x, fine[1].mesh.Extent().Extents().x, 0.15f);
+}
+
+// From afar a tube that narrows to a sliver, as a twig or a claw does, ends in a point; one that narrows less
+// keeps its end.
+TEST_F(ModelTest, ACoarseTubeComesToAPointWhereItNarrowsToASliver) {
+    const auto triangles = [](std::span<const Surface> surfaces) {
+        return surfaces[0].mesh.indices.size() / 3;
+    };
+    const Model& claw = Make("{tube: [[0, 0, 0], [0, 1, 0], [0, 2, 0.5]], radius: [0.1, 0.01], sides: 3}");
+    EXPECT_EQ(triangles(claw.Surfaces()), 2 * 3 * 2 + 2u);
+    EXPECT_EQ(triangles(claw.CoarseSurfaces()), 3 * 2 + 3 + 1u);
+    for (const MeshVertex& vertex : claw.CoarseSurfaces()[0].mesh.vertices) {
+        if (vertex.position.y > 1.5f) {
+            EXPECT_EQ(vertex.position, Vec3(0, 2, 0.5f));
+        }
+    }
+    const Model& stick = Make("{tube: [[0, 0, 0], [0, 2, 0]], radius: [0.1, 0.04], sides: 3}");
+    EXPECT_EQ(triangles(stick.CoarseSurfaces()), triangles(stick.Surfaces()));
 }
 
 TEST_F(ModelTest, AUseRecoloursANestedModelButNotItsSnow) {
