@@ -165,6 +165,7 @@ private:
             const bool isBack = part.backColor && axis == 2 && ownNormal.z > 0;
             const bool snowy = faceNormals[i].y >= snowLiesAbove;
             const float faceBrightness = roundWithin ? 1 : 1 + dice.Signed() * vary * 0.5f;
+            for (int more = 1; !roundWithin && more < face.dealt; ++more) dice.Signed();
 
             for (std::uint32_t& corner : std::span(face.corners).first(face.count)) {
                 const Vec3 share = (shape.points[corner] - own.min) / ownSize;

@@ -15,6 +15,9 @@ namespace {
 constexpr int kMostSides = 64;
 /// A coarse shape keeps at least this many sides, or all of them where it has fewer.
 constexpr int kFewestCoarseSides = 4;
+/// A coarse tube that narrows to less than this share of its width at one end comes to a point there, as
+/// its tip is then far less than a pixel across.
+constexpr float kCoarsePointBelow = 0.25f;
 
 enum class Side { left, right, bottom, top, front, back };
 
@@ -63,8 +66,18 @@ struct ShapeData {
         const bool round = sphere || cylinder || cone || lathe || tube || disc;
         const int fewerAround = std::max(around * 2 / 3, std::min(around, kFewestCoarseSides));
         const int fewerDown = std::max(down * 2 / 3, 2);
-        if (round && (fewerAround < around || (sphere && fewerDown < down)))
-            coarse = Omitted(Primitive(fewerAround, fewerDown));
+        const Vec2 pointed = PointedRadius();
+        if (round && (fewerAround < around || (sphere && fewerDown < down) || pointed != radius))
+            coarse = Omitted(Primitive(fewerAround, fewerDown, pointed));
+    }
+
+    /// A tube's radius with an end that is much narrower than the other made a point.
+    Vec2 PointedRadius() const {
+        if (!tube) return radius;
+        Vec2 pointed = radius;
+        if (radius.y < radius.x * kCoarsePointBelow) pointed.y = 0;
+        if (radius.x < radius.y * kCoarsePointBelow) pointed.x = 0;
+        return pointed;
     }
 
     Shape Omitted(Shape shape) const {
@@ -77,7 +90,7 @@ struct ShapeData {
         return shape;
     }
 
-    Shape Primitive(int around, int down) const {
+    Shape Primitive(int around, int down, std::optional<Vec2> tubeRadius = std::nullopt) const {
         if (box) return shapes::Box(*box, taper);
         if (sphere) return shapes::Sphere(*sphere, around, down);
         if (cylinder) return shapes::Cylinder(*cylinder, around, taper.x);
@@ -88,7 +101,7 @@ struct ShapeData {
         }
         if (outline) return shapes::Prism(*outline, depth);
         if (lathe) return shapes::Lathe(*lathe, around);
-        if (tube) return shapes::Tube(*tube, radius, around);
+        if (tube) return shapes::Tube(*tube, tubeRadius.value_or(radius), around);
         if (wall) {
             std::vector<Opening> holes;
             for (const Vec4& opening : openings)

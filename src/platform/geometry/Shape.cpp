@@ -150,44 +150,77 @@ Shape Prism(std::span<const Vec2> given, float depth) {
 }
 
 Shape Lathe(std::span<const Vec2> profile, int sides) {
+    // An end that closes on the axis at the height of the ring next to it is flat: it is filled as the ring's
+    // own polygon, which takes two triangles fewer than a fan about a point on the axis and looks the same.
+    const auto flatEnd = [&](std::size_t row, std::size_t ring) {
+        return profile[row].x <= 0 && profile[ring].x > 0 && profile[row].y == profile[ring].y;
+    };
+    const std::size_t last = profile.size() - 1;
+    const bool flatStart = profile.size() >= 2 && flatEnd(0, 1),
+               flatFinish = profile.size() >= 2 && flatEnd(last, last - 1);
+
     Shape lathe;
+    // The polygon in quads (and a triangle where its sides are odd), each turned as the fan's were: the
+    // bottom faces down, the top up. Its faces come where the fan's did, and take as many shades.
+    const auto fill = [&](Index ring, bool up) {
+        const std::size_t firstFace = lathe.faces.size();
+        for (int side = 1; side + 1 < sides; side += 2) {
+            const Index b = ring + Index(side), c = ring + Index(side + 1),
+                        d = ring + Index(std::min(side + 2, sides - 1));
+            d == c ? (up ? lathe.AddFace(ring, c, b, b) : lathe.AddFace(ring, b, c, c))
+                   : (up ? lathe.AddFace(ring, d, c, b) : lathe.AddFace(ring, b, c, d));
+        }
+        lathe.faces.back().dealt = sides - int(lathe.faces.size() - firstFace) + 1;
+    };
+    if (flatStart) fill(0, false);
     Index previous = 0;
     for (std::size_t row = 0; row < profile.size(); ++row) {
         const auto first = Index(lathe.points.size());
         const Vec2 at = profile[row];
+        if ((row == 0 && flatStart) || (row == last && flatFinish)) continue;
         for (int side = 0; side < (at.x > 0 ? sides : 1); ++side) {
             const Vec2 rim = AroundCircle(side, sides) * at.x;
             lathe.points.emplace_back(rim.x, at.y, rim.y);
         }
-        for (int side = 0; row > 0 && side < sides; ++side) {
+        const bool joined = row > 0 && !(row == 1 && flatStart);
+        for (int side = 0; joined && side < sides; ++side) {
             const auto low = [&](int i) { return previous + (profile[row - 1].x > 0 ? i % sides : 0); };
             const auto high = [&](int i) { return first + (at.x > 0 ? i % sides : 0); };
             lathe.AddFace(low(side), high(side), high(side + 1), low(side + 1));
         }
         previous = first;
     }
+    if (flatFinish) fill(Index(lathe.points.size()) - Index(sides), true);
     return lathe;
 }
 
 Shape Tube(std::span<const Vec3> path, Vec2 radius, int sides) {
-    // A lathe's faces are right for any pipe; its points are bent onto the path ring by ring.
+    // A lathe's faces are right for any pipe; its points are bent onto the path ring by ring. Its profile
+    // climbs a step a ring, so that an end of some radius is flat, and so only the rim of its ring, while
+    // one of no radius is a point.
     const std::size_t last = path.size() - 1;
-    std::vector<Vec2> profile(path.size() + 2, Vec2(1, 0));
-    profile.front().x = profile.back().x = 0;
+    const auto ringRadius = [&](std::size_t i) { return mix(radius.x, radius.y, float(i) / float(last)); };
+    std::vector<Vec2> profile;
+    if (ringRadius(0) > 0) profile.emplace_back(0, 0);
+    for (std::size_t i = 0; i <= last; ++i) profile.emplace_back(ringRadius(i) > 0 ? 1 : 0, float(i));
+    if (ringRadius(last) > 0) profile.emplace_back(0, float(last));
     Shape tube = Lathe(profile, sides);
-    tube.points = {path.front()};
+    tube.points.clear();
     Vec3 across{0};
     for (std::size_t i = 0; i <= last; ++i) {
         const Vec3 along = Direction(Direction(path[i] - path[i == 0 ? 0 : i - 1]) +
                                      Direction(path[std::min(i + 1, last)] - path[i]));
         across = Direction(across - along * dot(across, along));
         if (across == Vec3(0)) across = Direction(cross(along, std::abs(along.z) < 0.9f ? kForward : kRight));
+        if (ringRadius(i) <= 0) {
+            tube.points.push_back(path[i]);
+            continue;
+        }
         for (int side = 0; side < sides; ++side) {
-            const Vec2 rim = AroundCircle(side, sides) * mix(radius.x, radius.y, float(i) / float(last));
+            const Vec2 rim = AroundCircle(side, sides) * ringRadius(i);
             tube.points.push_back(path[i] + across * rim.x + cross(across, along) * rim.y);
         }
     }
-    tube.points.push_back(path.back());
     return tube;
 }
 

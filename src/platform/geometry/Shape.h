@@ -14,6 +14,10 @@ struct Shape {
     struct Face {
         std::array<std::uint32_t, 4> corners;
         int count;
+        /// How many random shades a painter deals it. A face that fills in for several, as a flat end does
+        /// for the fan of triangles that it replaces, takes as many, so that the faces after it are shaded
+        /// alike either way.
+        int dealt = 1;
     };
 
     std::vector<Vec3> points;

@@ -38,6 +38,10 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
         {"{prism: [2, 1, 4]}", 4},
         {"{outline: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2}", 6},
         {"{tube: [[0, 0, 0], [0, 0, 1], [0, 0, 3]], radius: 1, sides: 64}", 3 * kPi},
+        // Odd sides leave a triangle over where a flat end is filled with quads.
+        {"{cylinder: [2, 3, 2], sides: 5}", 7.5f * std::sin(radians(72.0f))},
+        {"{tube: [[0, 0, 0], [0, 0, 1], [0, 0, 3]], radius: 1, sides: 3}", 2.25f * std::sqrt(3.0f)},
+        {"{tube: [[0, 0, 0], [0, 0, 3]], radius: [1, 0], sides: 64}", kPi},
         {"{wall: [6, 3, 0.5], openings: [[-2, 0, 1, 2], [1, 1, 2, 1]]}", 7},
         {"{box: 1, at: [2, 0, 1], mirror: xz}", 4},
         {"{parts: [{box: 1, repeat: {count: 3, step: 2}}, {box: 9, solid: false}, {box: 2, visible: false}]}",
@@ -56,6 +60,42 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
             }
         }
     }
+}
+
+// A flat end takes two triangles fewer than its sides; a pointed one, such as a sphere's pole or a cone's
+// tip, takes as many.
+TEST_F(ModelTest, FlatEndsTakeTwoTrianglesFewerThanTheirSides) {
+    const std::vector<std::pair<std::string, std::size_t>> cases{
+        {"{cylinder: 1, sides: 8}", 8 * 2 + 6 * 2},
+        {"{cone: 1, sides: 5}", 5 + 3},
+        {"{sphere: 1, sides: 8}", 64},
+        {"{tube: [[0, 0, 0], [0, 1, 0], [1, 1, 0]], sides: 3}", 2 * 3 * 2 + 1 * 2},
+        {"{lathe: [[0, 0], [1, 0], [1, 1], [0, 2]], sides: 4}", 2 + 4 * 2 + 4},
+        {"{tube: [[0, 0, 0], [0, 1, 0]], radius: [0.1, 0], sides: 3}", 3 + 1},
+    };
+    for (const auto& [recipe, triangles] : cases) {
+        const Model& model = Make(recipe);
+        ASSERT_EQ(model.Surfaces().size(), 1u) << recipe;
+        EXPECT_EQ(model.Surfaces()[0].mesh.indices.size() / 3, triangles) << recipe;
+    }
+}
+
+// Whether an end is filled flat or as a fan, the faces after it are shaded the same.
+TEST_F(ModelTest, AFlatEndLeavesTheShadesOfTheOtherFacesAsTheyWere) {
+    const auto sides = [&](const std::string& bottom) {
+        const Model& model =
+            Make("{lathe: [" + bottom + ", [1, 0], [1, 1], [0, 1]], sides: 6, vary: 0.4, shade: 0}");
+        std::vector<std::pair<std::tuple<float, float, float>, Pixel>> shades;
+        for (const MeshVertex& vertex : model.Surfaces()[0].mesh.vertices) {
+            if (std::abs(vertex.Normal().y) < 0.5f)
+                shades.push_back({{vertex.position.x, vertex.position.y, vertex.position.z}, vertex.color});
+        }
+        std::ranges::sort(shades, {}, [](const auto& shade) { return shade.first; });
+        return shades;
+    };
+    const auto flat = sides("[0, 0]"), pointed = sides("[0, -0.01]");
+    ASSERT_EQ(flat.size(), 24u);
+    EXPECT_EQ(flat, pointed);
 }
 
 TEST_F(ModelTest, TheCoarseModelHasFewerSidesToItsRoundsAndTheSameSurfaces) {
@@ -77,6 +117,24 @@ TEST_F(ModelTest, TheCoarseModelHasFewerSidesToItsRoundsAndTheSameSurfaces) {
     EXPECT_LT(triangles(coarse[2]), triangles(fine[2]));
     for (const MeshVertex& vertex : coarse[2].mesh.vertices) ASSERT_GT(vertex.Normal().y, -0.9f);
     EXPECT_NEAR(coarse[1].mesh.Extent().Extents().x, fine[1].mesh.Extent().Extents().x, 0.15f);
+}
+
+// From afar a tube that narrows to a sliver, as a twig or a claw does, ends in a point; one that narrows less
+// keeps its end.
+TEST_F(ModelTest, ACoarseTubeComesToAPointWhereItNarrowsToASliver) {
+    const auto triangles = [](std::span<const Surface> surfaces) {
+        return surfaces[0].mesh.indices.size() / 3;
+    };
+    const Model& claw = Make("{tube: [[0, 0, 0], [0, 1, 0], [0, 2, 0.5]], radius: [0.1, 0.01], sides: 3}");
+    EXPECT_EQ(triangles(claw.Surfaces()), 2 * 3 * 2 + 2u);
+    EXPECT_EQ(triangles(claw.CoarseSurfaces()), 3 * 2 + 3 + 1u);
+    for (const MeshVertex& vertex : claw.CoarseSurfaces()[0].mesh.vertices) {
+        if (vertex.position.y > 1.5f) {
+            EXPECT_EQ(vertex.position, Vec3(0, 2, 0.5f));
+        }
+    }
+    const Model& stick = Make("{tube: [[0, 0, 0], [0, 2, 0]], radius: [0.1, 0.04], sides: 3}");
+    EXPECT_EQ(triangles(stick.CoarseSurfaces()), triangles(stick.Surfaces()));
 }
 
 TEST_F(ModelTest, AUseRecoloursANestedModelButNotItsSnow) {
