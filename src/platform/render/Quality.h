@@ -13,7 +13,8 @@ public:
         float weatherShare;    ///< How many of the snowflakes and clouds are drawn.
         int shadowMapSize;
         /// The pixels that the world is drawn with at most: a screen with more has the world drawn with fewer
-        /// and stretched over it, so that a frame costs about the same on every screen.
+        /// and stretched over it, in blocks of whole pixels where it is stretched twice or more, so that a
+        /// frame costs about the same on every screen.
         int worldPixels;
     };
 
