@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Recorder.h"
 #include "platform/audio/SampleRate.h"
+#include "platform/scene/World.h"
 
 namespace hm::autoplay {
 namespace {
@@ -38,6 +39,17 @@ const Probe kPlayed("played", [](Player&, Words& words) {
     const auto* clip = FindAsset<AudioClip>(name);
     if (!clip) Fail("there is no sound '{}'", name);
     return AsText(Use<Audio>().TimesPlayed(*clip));
+});
+
+/// How many sources are sounding a clip now, as a listener counts them; unlike `played`, a reload that starts
+/// them again does not add to it.
+const Probe kSounding("sounding", [](Player&, Words& words) {
+    const std::string& name = words.Text();
+    const auto* clip = FindAsset<AudioClip>(name);
+    if (!clip) Fail("there is no sound '{}'", name);
+    return AsText(int(std::ranges::count_if(FindAll<AudioSource>(), [&](const AudioSource* source) {
+        return source->IsLive() && source->Clip() == clip && source->IsPlaying();
+    })));
 });
 
 const Probe kPlaying("playing", [](Player&, Words& words) {

@@ -72,7 +72,16 @@ const Verb kWalkTo("walk-to", [](Player& player, Words& words) {
     FailAsStuck(goal);
 });
 
-const Verb kFace("face", [](Player& player, Words& words) { LookAtPoint(player, AimPoint(words.Object())); });
+/// A creature that has fallen, such as a snowman sinking at the player's feet, is looked at only as far as a
+/// person can bend their head: there is nothing left there to aim at.
+const Verb kFace("face", [](Player& player, Words& words) {
+    const SceneObject& object = words.Object();
+    if (object.Get<Health>() && !IsStanding(object)) {
+        TryLookAtPoint(player, AimPoint(object));
+        return;
+    }
+    LookAtPoint(player, AimPoint(object));
+});
 
 /// Presses the action key for `ability` on `object`, and tells whether the press began the use: the ability
 /// runs, the object is gone, as a pickup is at once, something came into the bag, as when a twin of the
