@@ -7,6 +7,7 @@
 #include "autoplay/Photographer.h"
 #include "autoplay/Referee.h"
 #include "autoplay/Script.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/input/Input.h"
 
 namespace hm::autoplay {
@@ -78,6 +79,9 @@ public:
     std::vector<std::string> logLines;
     std::vector<std::string> allowedComplaints;
     std::map<std::string, std::string> remembered;
+    /// How often each clip was started while a reload went to the menu and back: the script's own counts
+    /// leave these out.
+    std::map<const AudioClip*, int> playedInReloads;
 
     /// What the next step waits to see shown, watched in the frames of a standing order within this step: a
     /// message that comes up as a fight begins is read in the thick of it, though it is gone once the fight

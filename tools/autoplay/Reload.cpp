@@ -9,6 +9,7 @@
 #include "autoplay/Errands.h"
 #include "autoplay/Words.h"
 #include "backends/json/JsonStore.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/World.h"
 
@@ -248,8 +249,13 @@ void Reload(Player& player) {
     }
     const Drift drift = FindDrift(first, before, between);
     const double saved = player.Clock();
+    const std::map<const AudioClip*, int> playedBefore = Use<Audio>().TimesPlayed();
     GoToMenu(player);
     ContinueRun(player);
+    for (const auto& [clip, times] : Use<Audio>().TimesPlayed()) {
+        const auto before = playedBefore.find(clip);
+        player.playedInReloads[clip] += times - (before == playedBefore.end() ? 0 : before->second);
+    }
     const KeyedValues after = SaveResolved(player);
     // A timer may have run on for as long as the whole round trip took, and no longer.
     const double away = player.Clock() - saved;

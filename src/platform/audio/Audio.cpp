@@ -68,6 +68,12 @@ int Audio::TimesPlayed(const AudioClip& clip) const {
     return state == clips.end() ? 0 : state->second.timesPlayed;
 }
 
+std::map<const AudioClip*, int> Audio::TimesPlayed() const {
+    std::map<const AudioClip*, int> times;
+    for (const auto& [clip, state] : clips) times[clip] = state.timesPlayed;
+    return times;
+}
+
 Audio::Voice& Audio::Start(const AudioClip& clip) {
     const int take = clips[&clip].timesPlayed++ % clip.Recipe().takes;
     return voices.emplace_back(Voice{.id = ++lastVoiceId, .clip = &clip, .take = take});

@@ -55,6 +55,8 @@ public:
 
     /// How often the clip has been started so far.
     int TimesPlayed(const AudioClip& clip) const;
+    /// Every clip started so far, with how often.
+    std::map<const AudioClip*, int> TimesPlayed() const;
 
 private:
     friend class AudioSource;

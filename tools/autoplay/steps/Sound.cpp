@@ -34,15 +34,17 @@ const Probe kLoudness("loudness", [](Player&, Words&) {
     return AsText(10 * std::log10(power));
 });
 
-const Probe kPlayed("played", [](Player&, Words& words) {
+/// What a reload played on its way to the menu and back, such as the pause screen's sound or the loops of a
+/// scene started again, is not the script's.
+const Probe kPlayed("played", [](Player& player, Words& words) {
     const std::string& name = words.Text();
     const auto* clip = FindAsset<AudioClip>(name);
     if (!clip) Fail("there is no sound '{}'", name);
-    return AsText(Use<Audio>().TimesPlayed(*clip));
+    return AsText(Use<Audio>().TimesPlayed(*clip) - player.playedInReloads[clip]);
 });
 
-/// How many sources are sounding a clip now, as a listener counts them; unlike `played`, a reload that starts
-/// them again does not add to it.
+/// How many sources sound a clip now, as a listener counts them: a loop that a scene's start or a place's
+/// waking starts again is still one.
 const Probe kSounding("sounding", [](Player&, Words& words) {
     const std::string& name = words.Text();
     const auto* clip = FindAsset<AudioClip>(name);
