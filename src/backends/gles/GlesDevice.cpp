@@ -178,7 +178,7 @@ private:
 
     /// Whether two draws can be copies in one batch.
     static bool Alike(const Draw& a, const Draw& b) {
-        return a.mesh == b.mesh && a.indexCount == b.indexCount && a.texture == b.texture &&
+        return a.mesh == b.mesh && a.indices == b.indices && a.texture == b.texture &&
                a.lightCount == b.lightCount && a.shadowed == b.shadowed && a.foreground == b.foreground &&
                a.atCorners == b.atCorners && a.cornerLights == b.cornerLights && a.look == b.look &&
                a.illumination == b.illumination &&
@@ -316,16 +316,19 @@ private:
         Switch(GL_CULL_FACE, !draw.look.twoSided);
         glFrontFace(Mirrors(draw.toWorld) ? GL_CCW : GL_CW);
         uploads.Bind(*draw.mesh);
+        // An offset into the bound index buffer, in bytes.
+        const auto* start =
+            reinterpret_cast<const void*>(std::uintptr_t(draw.indices.first) * sizeof(std::uint32_t));
         if (!instanced) {
-            glDrawElements(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT, nullptr);
-            Count(draw.indexCount);
+            glDrawElements(GL_TRIANGLES, GLsizei(draw.indices.count), GL_UNSIGNED_INT, start);
+            Count(draw.indices.count);
             return;
         }
         uploads.PointInstances(batch.firstPlacement);
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw.indices.count), GL_UNSIGNED_INT, start,
                                 GLsizei(batch.count));
         uploads.UnpointInstances();
-        Count(draw.indexCount * std::uint32_t(batch.count));
+        Count(draw.indices.count * std::uint32_t(batch.count));
     }
 
     void DrawSky() {

@@ -18,12 +18,12 @@ void Mesh::EndPiece(float size) {
 
 void Mesh::Finish() {
     EndPiece(std::numeric_limits<float>::max());
-    if (!std::ranges::is_sorted(pieces, std::greater{}, &Piece::size)) {
+    if (!std::ranges::is_sorted(pieces, std::less{}, &Piece::size)) {
         const std::vector<Piece> unsorted = std::exchange(pieces, {});
         const std::vector<std::uint32_t> source = std::exchange(indices, {});
         std::vector<std::size_t> order(unsorted.size());
         std::iota(order.begin(), order.end(), 0);
-        std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return unsorted[i].size; });
+        std::ranges::stable_sort(order, std::less{}, [&](std::size_t i) { return unsorted[i].size; });
         indices.reserve(source.size());
         for (const std::size_t i : order) {
             indices.insert(indices.end(), source.begin() + (i == 0 ? 0 : unsorted[i - 1].end),
@@ -49,10 +49,11 @@ void Mesh::Clear() {
     pieces.clear();
 }
 
-std::uint32_t Mesh::CountDownTo(float size) const {
-    const auto end =
-        std::ranges::partition_point(pieces, [size](const Piece& piece) { return piece.size >= size; });
-    return end == pieces.begin() ? 0 : std::prev(end)->end;
+IndexRange Mesh::DownTo(float size) const {
+    const auto kept =
+        std::ranges::partition_point(pieces, [size](const Piece& piece) { return piece.size < size; });
+    const std::uint32_t first = kept == pieces.begin() ? 0 : std::prev(kept)->end;
+    return {first, std::uint32_t(indices.size()) - first};
 }
 
 Mat3 NormalMatrix(const Mat4& matrix) {

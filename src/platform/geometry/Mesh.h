@@ -35,8 +35,17 @@ struct MeshVertex {
     static constexpr float kUnit = 127;
 };
 
-/// Triangles that are drawn with one material. They come in pieces, the largest first, so that leaving out
-/// what is too small to see from afar only shortens the draw call.
+/// A run of a mesh's indices that one draw call draws.
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+
+    bool operator==(const IndexRange&) const = default;
+};
+
+/// Triangles that are drawn with one material. They come in pieces, the smallest first: what stands on a
+/// room's floor or against its walls is drawn before them and spares the pixels that it covers, and leaving
+/// out what is too small to see from afar only moves the start of the draw call.
 class Mesh {
 public:
     struct Piece {
@@ -61,8 +70,8 @@ public:
     std::uint64_t Revision() const { return revision; }
     /// Lets a backend drop its copy as soon as this mesh is gone.
     Watch MakeWatch() const { return lifetime.MakeWatch(); }
-    /// How many indices draw the pieces of at least `size`.
-    std::uint32_t CountDownTo(float size) const;
+    /// The indices that draw the pieces of at least `size`.
+    IndexRange DownTo(float size) const;
 
 private:
     std::vector<Piece> pieces;

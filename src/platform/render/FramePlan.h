@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/geometry/Look.h"
+#include "platform/geometry/Mesh.h"
 
 namespace hm {
 
-class Mesh;
 class Picture;
 class SpriteBatch;
 
@@ -35,7 +35,7 @@ struct PointLight {
 /// One draw call.
 struct Draw {
     const Mesh* mesh = nullptr;
-    std::uint32_t indexCount = 0;
+    IndexRange indices;
     Mat4 toWorld{1};
     Look look;
     const Picture* texture = nullptr;

@@ -20,7 +20,7 @@ protected:
 
     static int OpaqueTriangles() {
         int triangles = 0;
-        for (const Draw* draw : Plan().opaque) triangles += int(draw->indexCount) / 3;
+        for (const Draw* draw : Plan().opaque) triangles += int(draw->indices.count) / 3;
         return triangles;
     }
 };
@@ -85,6 +85,25 @@ TEST_F(RendererTest, CullsWhatIsBehindInTheFogOrTooSmallToSee) {
         Object("Thing").SetPosition({0, 0, z});
         EXPECT_EQ(OpaqueTriangles(), triangles) << z;
     }
+
+    // The small box is drawn before the large one while both are, and is what is left out from afar.
+    const auto onLargeBox = [](float z) {
+        Object("Thing").SetPosition({0, 0, z});
+        std::vector<bool> large;
+        for (const Draw* draw : Plan().opaque) {
+            for (std::uint32_t i = draw->indices.first; i < draw->indices.first + draw->indices.count;
+                 i += 3) {
+                const Vec3 corner = draw->mesh->vertices[draw->mesh->indices[i]].position;
+                large.push_back(std::max({std::abs(corner.x), std::abs(corner.y), std::abs(corner.z)}) >
+                                0.5f);
+            }
+        }
+        return large;
+    };
+    const std::vector<bool> near = onLargeBox(4), far = onLargeBox(30);
+    EXPECT_TRUE(std::ranges::is_sorted(near)) << "small first";
+    EXPECT_EQ(std::ranges::count(near, false), 12);
+    EXPECT_EQ(far, std::vector<bool>(12, true));
 }
 
 TEST_F(RendererTest, AFarThingIsDrawnCoarseAndTurnsFineOnlyWellWithinItsDistance) {
@@ -259,11 +278,11 @@ TEST_F(RendererTest, ARoomsFloorIsDealtInPiecesThatEachMeetOnlyTheLampsThatReach
     int pieces = 0;
     for (const Draw* draw : Plan().opaque) {
         // The tag, too small to see from here on its own, is shown as it would be with the whole room.
-        EXPECT_EQ(draw->indexCount, draw->mesh->indices.size());
+        EXPECT_EQ(draw->indices, (IndexRange{0, std::uint32_t(draw->mesh->indices.size())}));
         // The floor's top, which is what the room holds of it.
         const Mesh& mesh = *draw->mesh;
         Bounds floor;
-        for (std::size_t i = 0; i + 2 < draw->indexCount; i += 3) {
+        for (std::size_t i = 0; i + 2 < draw->indices.count; i += 3) {
             const Vec3 a = mesh.vertices[mesh.indices[i]].position,
                        b = mesh.vertices[mesh.indices[i + 1]].position,
                        c = mesh.vertices[mesh.indices[i + 2]].position;
@@ -444,7 +463,7 @@ TEST_F(RendererTest, ParticlesFadeAwayAsTheyComeWithinTheirOwnSizeOfTheEye) {
         Object("Eye").SetPosition({0, 0, -z});
         int triangles = 0;
         for (const auto* list : {&Plan().opaque, &Plan().blended}) {
-            for (const Draw* draw : *list) triangles += int(draw->indexCount) / 3;
+            for (const Draw* draw : *list) triangles += int(draw->indices.count) / 3;
         }
         return triangles / 2;
     };

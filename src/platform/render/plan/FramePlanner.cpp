@@ -122,13 +122,13 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     const float detailRange = placement.detailAsRoom && room ? View().DistanceTo(room->Extent()) : range;
     float smallest = look.keepsDetail ? 0 : detailRange * setting.quality.smallestDetail;
     if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
-    const std::uint32_t count = mesh.CountDownTo(smallest / LargestScale(placement.toWorld));
-    if (count == 0) return false;
+    const IndexRange drawn = mesh.DownTo(smallest / LargestScale(placement.toWorld));
+    if (drawn.count == 0) return false;
 
     // An occluder counts only where the whole mesh is drawn over it, and only from outside the mesh, whose
     // back faces are not drawn.
     if (seen && !placement.occluders.empty() && !placement.foreground && look.blend == Blend::Opaque &&
-        count == mesh.indices.size() && !bounds.Contains(View().eye)) {
+        drawn.count == mesh.indices.size() && !bounds.Contains(View().eye)) {
         for (const Bounds& occluder : placement.occluders)
             occlusion.AddSolid(PillarPoints(occluder, placement.toWorld));
     }
@@ -140,7 +140,7 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
                             ? ExitAhead(bounds, View().eye, View().rotation * kForward)
                             : range;
     Draw& draw =
-        entries.emplace_back(Entry{{&mesh, count, placement.toWorld, look}, order, seen, mayCast && !room})
+        entries.emplace_back(Entry{{&mesh, drawn, placement.toWorld, look}, order, seen, mayCast && !room})
             .draw;
     draw.foreground = placement.foreground;
     entries.back().beyondWalls = room != viewerRoom && look.blend == Blend::Opaque;
