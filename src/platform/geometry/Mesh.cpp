@@ -56,6 +56,21 @@ IndexRange Mesh::DownTo(float size) const {
     return {first, std::uint32_t(indices.size()) - first};
 }
 
+float Mesh::SmallestPieceReaching(const Bounds& box) const {
+    float smallest = std::numeric_limits<float>::max();
+    std::uint32_t first = 0;
+    for (const Piece& piece : pieces) {
+        for (std::uint32_t i = first; i + 2 < piece.end && piece.size < smallest; i += 3) {
+            Bounds triangle;
+            for (std::uint32_t corner = i; corner < i + 3; ++corner)
+                triangle.Add(vertices[indices[corner]].position);
+            if (triangle.Overlaps(box)) smallest = piece.size;
+        }
+        first = piece.end;
+    }
+    return smallest;
+}
+
 Mat3 NormalMatrix(const Mat4& matrix) {
     const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
     return Mat3(cross(y, z), cross(z, x), cross(x, y)) * (Mirrors(matrix) ? -1.0f : 1.0f);

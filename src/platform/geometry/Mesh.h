@@ -72,6 +72,9 @@ public:
     Watch MakeWatch() const { return lifetime.MakeWatch(); }
     /// The indices that draw the pieces of at least `size`.
     IndexRange DownTo(float size) const;
+    /// The size of the smallest piece with a triangle whose bounds reach into the box, or the greatest float
+    /// where none do: drawn down to that size, the mesh has everything that it has there.
+    float SmallestPieceReaching(const Bounds& box) const;
 
 private:
     std::vector<Piece> pieces;

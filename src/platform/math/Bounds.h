@@ -17,6 +17,10 @@ struct Bounds {
     Vec3 Extents() const { return (max - min) * 0.5f; }
     Vec3 Closest(Vec3 point) const { return glm::min(glm::max(point, min), max); }
     bool Contains(Vec3 point) const { return !IsEmpty() && Closest(point) == point; }
+    /// Whether the two share a point, their faces included.
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
 
     void Add(Vec3 point) { Add({point, point}); }
     void Add(const Bounds& other) {

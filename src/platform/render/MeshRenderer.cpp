@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/geometry/Model.h"
@@ -17,9 +18,10 @@ constexpr int kMostMaterials = 32;
 /// A coarse thing turns fine again within this share of its `coarseBeyond`.
 constexpr float kFineWithin = 0.85f;
 
-bool Holds(const Bounds& outer, std::span<const Bounds> boxes) {
-    return std::ranges::all_of(
-        boxes, [&](const Bounds& box) { return outer.Contains(box.min) && outer.Contains(box.max); });
+bool Holds(const Bounds& outer, std::span<const Solid> solids) {
+    return std::ranges::all_of(solids, [&](const Solid& solid) {
+        return outer.Contains(solid.box.min) && outer.Contains(solid.box.max);
+    });
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ bool Holds(const Bounds& outer, std::span<const Bounds> boxes) {
 HM_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Occluder::Describe(Fields<Occluder>& fields) {
-    fields.Field("center", &Occluder::center).Field("size", &Occluder::size);
+    fields.Field("center", &Occluder::center).Field("size", &Occluder::size).Field("round", &Occluder::round);
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
@@ -49,10 +51,12 @@ void MeshRenderer::Submit(FramePlanner& planner) {
     }
     const std::span<const Surface> surfaces =
         UpdateCoarse(range) ? model->CoarseSurfaces() : model->Surfaces();
-    occluderBounds.clear();
-    for (const Occluder& occluder : occluders)
-        occluderBounds.push_back(
-            {occluder.center - occluder.size * 0.5f, occluder.center + occluder.size * 0.5f});
+    occluderSolids.clear();
+    for (const Occluder& occluder : occluders) {
+        occluderSolids.push_back(
+            {{occluder.center - occluder.size * 0.5f, occluder.center + occluder.size * 0.5f},
+             occluder.round});
+    }
     bool occluding = false;
     for (int i = 0; i < std::ssize(surfaces); ++i) {
         Look look = SharedMaterial(i).CurrentLook();
@@ -61,11 +65,22 @@ void MeshRenderer::Submit(FramePlanner& planner) {
         // The occluders go with the first surface that reaches round them all, which is the one that fills
         // them.
         const bool fills =
-            !occluding && !occluderBounds.empty() && Holds(surfaces[i].mesh.Extent(), occluderBounds);
-        placement.occluders = fills ? std::span<const Bounds>(occluderBounds) : std::span<const Bounds>();
+            !occluding && !occluderSolids.empty() && Holds(surfaces[i].mesh.Extent(), occluderSolids);
+        placement.occluders = fills ? std::span<const Solid>(occluderSolids) : std::span<const Solid>();
+        placement.occludersFilledDownTo = fills ? FilledDownTo(surfaces[i].mesh) : 0;
         occluding |= fills;
         planner.Add(surfaces[i].mesh, look, placement);
     }
+}
+
+float MeshRenderer::FilledDownTo(const Mesh& mesh) {
+    Filling& filling = filled[coarse];
+    if (filling.mesh != &mesh || filling.revision != mesh.Revision()) {
+        filling = {&mesh, mesh.Revision(), std::numeric_limits<float>::max()};
+        for (const Solid& solid : occluderSolids)
+            filling.downTo = std::min(filling.downTo, mesh.SmallestPieceReaching(solid.box));
+    }
+    return filling.downTo;
 }
 
 bool MeshRenderer::UpdateCoarse(float range) {

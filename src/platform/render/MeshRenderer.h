@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/geometry/Material.h"
 #include "platform/geometry/Scenery.h"
 #include "platform/math/Bounds.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/plan/Occlusion.h"
 
 namespace hm {
 
+class Mesh;
 class Model;
 template <class T>
 class Fields;
@@ -38,12 +41,13 @@ public:
     /// Beyond this many metres from the eye the model is drawn with fewer sides to its round parts; 0 never.
     float coarseBeyond = 0;
 
-    /// A box in the model's space that holds an upright pillar which the model surely fills, also when
-    /// coarse: what lies wholly behind such pillars is not drawn.
+    /// A box in the model's space that holds an upright pillar, or where round a ball, which the model
+    /// surely fills, also when coarse: what lies wholly behind such solids is not drawn.
     struct Occluder {
         static void Describe(Fields<Occluder>& fields);
 
         Vec3 center{0}, size{0};
+        bool round = false;
     };
     std::vector<Occluder> occluders;
 
@@ -52,10 +56,21 @@ private:
     /// stands at that distance does not flicker between the two.
     bool UpdateCoarse(float range);
 
+    /// The size down to which the mesh that fills the occluders must be drawn for them to count.
+    float FilledDownTo(const Mesh& mesh);
+
+    /// What `FilledDownTo` found for a mesh, fine and coarse.
+    struct Filling {
+        const Mesh* mesh = nullptr;
+        std::uint64_t revision = 0;
+        float downTo = 0;
+    };
+
     bool coarse = false;
-    std::vector<Bounds> occluderBounds;  ///< `occluders` as the planner takes them.
-    std::vector<Material> materials;     ///< In place of the model's, where set.
-    std::uint32_t owned = 0;             ///< A bit for each of `materials`.
+    std::vector<Solid> occluderSolids;  ///< `occluders` as the planner takes them.
+    std::array<Filling, 2> filled;
+    std::vector<Material> materials;  ///< In place of the model's, where set.
+    std::uint32_t owned = 0;          ///< A bit for each of `materials`.
 };
 
 }  // namespace hm

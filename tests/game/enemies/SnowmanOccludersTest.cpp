@@ -58,7 +58,13 @@ TEST_F(SnowmanOccluders, LieWhollyInsideTheSnowmenFineAndCoarse) {
                 const Bounds box{occluder.center - occluder.size * 0.5f,
                                  occluder.center + occluder.size * 0.5f};
                 for (const auto surfaces : {renderer->model->Surfaces(), renderer->model->CoarseSurfaces()}) {
-                    for (const Vec3 point : PillarPoints(box, Mat4(1))) {
+                    std::vector<Vec3> points;
+                    if (occluder.round) {
+                        for (const Vec3 point : BallPoints(box, Mat4(1))) points.push_back(point);
+                    } else {
+                        for (const Vec3 point : PillarPoints(box, Mat4(1))) points.push_back(point);
+                    }
+                    for (const Vec3 point : points) {
                         for (const Vec3 direction : directions) {
                             EXPECT_TRUE(Covered(surfaces, point, direction))
                                 << name << " " << renderer->Object().Name() << " at " << point.x << ", "

@@ -122,15 +122,18 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     const float detailRange = placement.detailAsRoom && room ? View().DistanceTo(room->Extent()) : range;
     float smallest = look.keepsDetail ? 0 : detailRange * setting.quality.smallestDetail;
     if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
-    const IndexRange drawn = mesh.DownTo(smallest / LargestScale(placement.toWorld));
+    const float smallestDrawn = smallest / LargestScale(placement.toWorld);
+    const IndexRange drawn = mesh.DownTo(smallestDrawn);
     if (drawn.count == 0) return false;
 
-    // An occluder counts only where the whole mesh is drawn over it, and only from outside the mesh, whose
-    // back faces are not drawn.
+    // An occluder counts only where every piece that reaches into it is drawn, and only from outside the
+    // mesh, whose back faces are not drawn.
     if (seen && !placement.occluders.empty() && !placement.foreground && look.blend == Blend::Opaque &&
-        drawn.count == mesh.indices.size() && !bounds.Contains(View().eye)) {
-        for (const Bounds& occluder : placement.occluders)
-            occlusion.AddSolid(PillarPoints(occluder, placement.toWorld));
+        smallestDrawn <= placement.occludersFilledDownTo && !bounds.Contains(View().eye)) {
+        for (const Solid& occluder : placement.occluders) {
+            occluder.round ? occlusion.AddSolid(BallPoints(occluder.box, placement.toWorld))
+                           : occlusion.AddSolid(PillarPoints(occluder.box, placement.toWorld));
+        }
     }
 
     // The opaque are drawn from the eye outwards, so that the depth test spares the pixels of what lies

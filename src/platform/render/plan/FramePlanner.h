@@ -33,9 +33,12 @@ public:
         /// a share of a room's scenery, dealt apart only to meet fewer lamps, shows the details that the
         /// whole would.
         bool detailAsRoom = false;
-        /// Boxes in the mesh's own space, each of which holds an upright pillar that the mesh surely fills
-        /// (see `PillarPoints`). What lies wholly behind them in the view is left out of the frame.
-        std::span<const Bounds> occluders;
+        /// Solids in the mesh's own space that the mesh surely fills. What lies wholly behind them in the
+        /// view is left out of the frame.
+        std::span<const Solid> occluders;
+        /// The occluders count while the mesh is drawn down to pieces of this size: the smallest of those
+        /// that reach into them (see `Mesh::SmallestPieceReaching`).
+        float occludersFilledDownTo = 0;
     };
 
     /// Rooms are added first, then lights, then meshes.

@@ -10,6 +10,8 @@ namespace {
 /// the projection no longer keeps order, so a solid or box that reaches it is left alone.
 constexpr float kNearest = 0.1f;
 constexpr float kNothing = std::numeric_limits<float>::max();
+/// How far in cells a point may lie inside a hull's edge and still count as on it.
+constexpr float kOnOutline = 1e-3f;
 
 float Cross(Vec2 origin, Vec2 a, Vec2 b) {
     return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
@@ -45,6 +47,15 @@ std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
     return enters <= leaves ? std::optional(Vec2(enters, leaves)) : std::nullopt;
 }
 
+/// Whether a point within the counter-clockwise hull lies on its outline, give or take a rounding.
+bool OnOutline(const std::vector<Vec2>& hull, Vec2 point) {
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        if (Cross(a, b, point) <= kOnOutline * length(b - a)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Occlusion::Begin(const Mat4& worldToClip) {
@@ -61,16 +72,23 @@ std::optional<Vec3> Occlusion::Project(Vec3 point) const {
 }
 
 void Occlusion::AddSolid(std::span<const Vec3> points) {
+    projected.clear();
     corners.clear();
-    float farthest = 0;
     for (const Vec3& point : points) {
-        const std::optional<Vec3> projected = Project(point);
-        if (!projected) return;
-        corners.emplace_back(*projected);
-        farthest = std::max(farthest, projected->z);
+        const std::optional<Vec3> cell = Project(point);
+        if (!cell) return;
+        projected.push_back(*cell);
+        corners.emplace_back(*cell);
     }
     ConvexHull(corners, hull);
     if (hull.size() < 3) return;
+    // Seen from the eye, the front of a convex solid lies deepest on its outline: perspective keeps the
+    // solid convex in screen position and inverse depth, where its front is a dome over the outline. So the
+    // solid surely fills its outline no deeper than the deepest point on it, not its farthest point behind.
+    float farthest = 0;
+    for (const Vec3& cell : projected) {
+        if (OnOutline(hull, Vec2(cell))) farthest = std::max(farthest, cell.z);
+    }
 
     Vec2 low(kNothing), high(-kNothing);
     for (const Vec2 corner : hull) {
@@ -129,6 +147,23 @@ std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld) {
         const Vec3 around(std::cos(angle) * half.x, 0, std::sin(angle) * half.z);
         points[i * 2] = toWorld * Vec4(center + around - Vec3(0, half.y, 0), 1);
         points[i * 2 + 1] = toWorld * Vec4(center + around + Vec3(0, half.y, 0), 1);
+    }
+    return points;
+}
+
+std::array<Vec3, 26> BallPoints(const Bounds& box, const Mat4& toWorld) {
+    const Vec3 center = box.Center(), half = box.Extents();
+    std::array<Vec3, 26> points;
+    points[0] = toWorld * Vec4(center - Vec3(0, half.y, 0), 1);
+    points[1] = toWorld * Vec4(center + Vec3(0, half.y, 0), 1);
+    for (int ring = 0; ring < 3; ++ring) {
+        const float latitude = kPi / 4 * float(ring - 1);
+        for (int i = 0; i < 8; ++i) {
+            const float angle = 2 * kPi * float(i) / 8;
+            const Vec3 onSphere(std::cos(angle) * std::cos(latitude), std::sin(latitude),
+                                std::sin(angle) * std::cos(latitude));
+            points[2 + ring * 8 + i] = toWorld * Vec4(center + onSphere * half, 1);
+        }
     }
     return points;
 }

@@ -31,7 +31,8 @@ private:
     std::optional<Vec3> Project(Vec3 point) const;
 
     Mat4 toClip{1};
-    std::vector<float> depths;  ///< Row by row, from the bottom; the greatest float where nothing is solid.
+    std::vector<float> depths;    ///< Row by row, from the bottom; the greatest float where nothing is solid.
+    std::vector<Vec3> projected;  ///< A solid's points, in cells and depth.
     std::vector<Vec2> corners, hull;
     bool empty = true;
 };
@@ -39,5 +40,15 @@ private:
 /// The points of a pillar that stands upright in the box's own space, with the box's height, and whose
 /// cross-section is an octagon within the ellipse that touches the box's sides.
 std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld);
+/// The points of a ball on the ellipsoid that touches the box's faces: its poles, and three rings of eight
+/// at the equator and halfway to each pole. Their hull lies within the ellipsoid.
+std::array<Vec3, 26> BallPoints(const Bounds& box, const Mat4& toWorld);
+
+/// A solid that something surely fills, by the box round it in its own space: the pillar in the box, or
+/// where round, the ball.
+struct Solid {
+    Bounds box;
+    bool round = false;
+};
 
 }  // namespace hm
