@@ -156,6 +156,43 @@ TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindItAndOnlyWhileItIsSu
     EXPECT_FALSE(shown({0, 0, 14}));
 }
 
+// From afar a mesh leaves out its small pieces: its occluder still counts while every piece that reaches
+// into it is drawn.
+TEST_F(RendererTest, AnOccluderCountsFromAfarWhileThePiecesThatReachIntoItAreDrawn) {
+    LoadScene(R"(
+        model Studded: {parts: [{box: 4}, {box: 0.05, at: [1.9, 1.9, -2]}]}
+        model Patched: {parts: [{box: 4}, {box: 0.05, at: [0, 0, -1.45]}]}
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Wall, position: [0, 0, 12], MeshRenderer: {model: Studded, occluders: [{size: 3}]}}
+          - {name: Patched wall, active: false, position: [0, 0, 12], MeshRenderer: {model: Patched, occluders: [{size: 3}]}}
+          - {name: Thing, position: [0, 0, 24], MeshRenderer: {model: {box: 0.5}}}
+    )");
+    const auto shown = [&] {
+        return std::ranges::any_of(
+            Plan().opaque, [&](const Draw* draw) { return draw->toWorld == Object("Thing").WorldMatrix(); });
+    };
+    const auto wallTriangles = [&] {
+        int triangles = 0;
+        for (const Draw* draw : Plan().opaque) {
+            if (draw->toWorld != Object("Thing").WorldMatrix()) triangles += int(draw->indices.count) / 3;
+        }
+        return triangles;
+    };
+    // Only the stud outside the occluder is left out.
+    EXPECT_EQ(wallTriangles(), 12);
+    EXPECT_FALSE(shown());
+    // A patch that reaches into it, left out, leaves it unsure.
+    Object("Wall").SetActive(false);
+    Object("Patched wall").SetActive(true);
+    EXPECT_EQ(wallTriangles(), 12);
+    EXPECT_TRUE(shown());
+    // Near, the patch is drawn too.
+    Object("Patched wall").SetPosition({0, 0, 5});
+    EXPECT_EQ(wallTriangles(), 24);
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(RendererTest, TheOpaqueAreDrawnFromTheEyeOutwardsWithTheRoomRoundItBehindWhatStandsInIt) {
     LoadScene(R"(
         scene Test:
