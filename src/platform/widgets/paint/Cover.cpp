@@ -27,6 +27,12 @@ Vec2 Direction(float turns) {
 
 CoverPiece Cut(const CoverPiece& piece, Vec2 normal, float limit) {
     CoverPiece kept;
+    CutInto(piece, normal, limit, kept);
+    return kept;
+}
+
+void CutInto(const CoverPiece& piece, Vec2 normal, float limit, CoverPiece& kept) {
+    kept.clear();
     for (std::size_t i = 0; i < piece.size(); ++i) {
         const Vec2 from = piece[i], to = piece[(i + 1) % piece.size()];
         const float fromOver = dot(normal, from) - limit, toOver = dot(normal, to) - limit;
@@ -34,7 +40,6 @@ CoverPiece Cut(const CoverPiece& piece, Vec2 normal, float limit) {
         if ((fromOver < 0 && toOver > 0) || (fromOver > 0 && toOver < 0))
             kept.push_back(mix(from, to, fromOver / (fromOver - toOver)));
     }
-    return kept;
 }
 
 std::vector<CoverPiece> CoverOf(const Picture& picture, const SpriteRect& drawn) {

@@ -194,11 +194,16 @@ const Painter::Raster* Painter::RasterOf(const Drawing& drawing, Vec2 size) {
 }
 
 void Painter::DrawCover(const Raster& raster, const Rect& rect, const Rect& shown, Color color) {
+    // Cut into the painter's own two outlines in turn, which keep their memory from frame to frame.
+    CoverPiece& placed = placing[0];
+    CoverPiece& cut = placing[1];
     for (const CoverPiece& piece : raster.cover) {
-        CoverPiece placed;
+        placed.clear();
         for (const Vec2 share : piece) placed.push_back(rect.At(share));
-        placed = Cut(Cut(placed, {-1, 0}, -shown.min.x), {1, 0}, shown.max.x);
-        placed = Cut(Cut(placed, {0, -1}, -shown.min.y), {0, 1}, shown.max.y);
+        CutInto(placed, {-1, 0}, -shown.min.x, cut);
+        CutInto(cut, {1, 0}, shown.max.x, placed);
+        CutInto(placed, {0, -1}, -shown.min.y, cut);
+        CutInto(cut, {0, 1}, shown.max.y, placed);
         const auto corner = [&](Vec2 at) {
             return SpriteCorner{at, UvAt(raster.region, (at - rect.min) / rect.Size()), color};
         };

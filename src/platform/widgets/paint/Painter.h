@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -64,6 +65,7 @@ private:
     Atlas atlas;
     std::map<std::tuple<Typeface, char32_t, int>, Letter> letters;
     std::map<std::pair<std::uint64_t, int>, Raster> drawings;
+    std::array<CoverPiece, 2> placing;  ///< A cover's piece as it is cut to what is shown.
 
     Vec2 screenSize{0};
     float pixelsPerUnit = 1;
