@@ -416,11 +416,16 @@ TEST_F(WidgetsTest, AnAnimationTurnsBackFromWhereItStands) {
 
 TEST_F(WidgetsTest, TypedLettersAndSpritesAreDrawnInOneRun) {
     Show("{Widget: {size: 100}, Image: {sprite: symbols/coin}}, {name: Words, Text: {}}");
+    // The sprite alone first: it is cut to its outline, so its corners are its own affair.
+    Use<Widgets>().Draw();
+    const size_t sprite = screen.overlay.Vertices().size();
+    ASSERT_GT(sprite, 0u);
+    screen.overlay.Clear();
     tween::Typing(Get<Text>("Words"), "<b>Снег</b>", 1);
     RunFor(0.5f);
     Use<Widgets>().Draw();
     constexpr size_t kQuad = 6;
-    EXPECT_EQ(screen.overlay.Vertices().size(), (1 + 2) * kQuad);
+    EXPECT_EQ(screen.overlay.Vertices().size(), sprite + 2 * kQuad);
     EXPECT_EQ(screen.overlay.Runs().size(), 1u);
 }
 

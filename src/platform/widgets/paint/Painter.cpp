@@ -72,6 +72,11 @@ void Painter::DrawRect(const Rect& rect, Color color) {
 
 void Painter::DrawSprite(const Drawing& drawing, const Rect& rect, const Rect& shown, Color color) {
     if (rect.IsEmpty()) return;
+    if (drawing.border <= 0 && !drawing.picture) {
+        const Raster* raster = RasterOf(drawing, rect.Size());
+        if (raster && raster->region.page) DrawCover(*raster, rect, shown, color);
+        return;
+    }
     const Atlas::Region region = RegionOf(drawing, drawing.border > 0 ? drawing.size : rect.Size());
     if (!region.page) return;
 
@@ -148,6 +153,11 @@ void Painter::DrawTriangle(const Picture* picture, const SpriteCorner& a, const 
 
 Atlas::Region Painter::RegionOf(const Drawing& drawing, Vec2 size) {
     if (drawing.picture) return {drawing.picture.get(), kWholePicture, drawing.size};
+    return RasterOf(drawing, size)->region;
+}
+
+const Painter::Raster* Painter::RasterOf(const Drawing& drawing, Vec2 size) {
+    if (drawing.picture) return nullptr;
 
     // The widget's own scale counts, within bounds: one that grows from nothing need not be rasterised at
     // each step.
@@ -156,14 +166,50 @@ Atlas::Region Painter::RegionOf(const Drawing& drawing, Vec2 size) {
         RasterExtent(std::max(size.x, size.y) * pixelsPerUnit * clamp(scale, kLeastScale, kMostScale));
     if (drawing.soft) extent = std::min(extent, kSoftExtent);
     const auto [entry, isNew] = drawings.try_emplace({drawing.id, extent});
-    Atlas::Region& region = entry->second;
+    Raster& raster = entry->second;
     if (isNew) {
-        region = atlas.Add(rasteriser.Rasterise(drawing.svg, extent, extent));
+        const Picture picture = rasteriser.Rasterise(drawing.svg, extent, extent);
+        Atlas::Region& region = raster.region;
+        region = atlas.Add(picture);
+        if (!region.page) return &raster;
         // Sampling stays inside the picture, or a stretched drawing would fade at its edges.
+        const SpriteRect whole = region.uv;
         const float inset = 0.5f / Atlas::kPageSize;
         region.uv = {region.uv.min + inset, region.uv.max - inset};
+
+        // From texture coordinates to the picture's texels, and from those to shares of what is drawn.
+        const auto toTexels = [&](Vec2 uv) {
+            return (uv - whole.min) / (whole.max - whole.min) * region.size;
+        };
+        const SpriteRect drawn{toTexels(region.uv.min), toTexels(region.uv.max)};
+        raster.cover = CoverOf(picture, drawn);
+        for (CoverPiece& piece : raster.cover) {
+            for (Vec2& corner : piece) {
+                const Vec2 share = (corner - drawn.min) / (drawn.max - drawn.min);
+                corner = {share.x, 1 - share.y};
+            }
+        }
     }
-    return region;
+    return &raster;
+}
+
+void Painter::DrawCover(const Raster& raster, const Rect& rect, const Rect& shown, Color color) {
+    // Cut into the painter's own two outlines in turn, which keep their memory from frame to frame.
+    CoverPiece& placed = placing[0];
+    CoverPiece& cut = placing[1];
+    for (const CoverPiece& piece : raster.cover) {
+        placed.clear();
+        for (const Vec2 share : piece) placed.push_back(rect.At(share));
+        CutInto(placed, {-1, 0}, -shown.min.x, cut);
+        CutInto(cut, {1, 0}, shown.max.x, placed);
+        CutInto(placed, {0, -1}, -shown.min.y, cut);
+        CutInto(cut, {0, 1}, shown.max.y, placed);
+        const auto corner = [&](Vec2 at) {
+            return SpriteCorner{at, UvAt(raster.region, (at - rect.min) / rect.Size()), color};
+        };
+        for (std::size_t i = 2; i < placed.size(); ++i)
+            DrawTriangle(raster.region.page, corner(placed[0]), corner(placed[i - 1]), corner(placed[i]));
+    }
 }
 
 void Painter::DrawPatch(const Picture* picture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,

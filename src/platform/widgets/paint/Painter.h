@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <tuple>
 
 #include "platform/widgets/Rect.h"
 #include "platform/widgets/paint/Atlas.h"
+#include "platform/widgets/paint/Cover.h"
 #include "platform/widgets/paint/Drawing.h"
 #include "platform/widgets/paint/GlyphSource.h"
 
@@ -43,7 +45,16 @@ private:
         Vec2 offset;
     };
 
+    /// A drawing rasterised for the atlas, and where it shows, in shares of it from its bottom left corner.
+    struct Raster {
+        Atlas::Region region;
+        std::vector<CoverPiece> cover;
+    };
+
     Atlas::Region RegionOf(const Drawing& drawing, Vec2 size);
+    /// Null for a picture made at run time, which may change.
+    const Raster* RasterOf(const Drawing& drawing, Vec2 size);
+    void DrawCover(const Raster& raster, const Rect& rect, const Rect& shown, Color color);
     void DrawPatch(const Picture* picture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color);
     SpriteCorner Placed(const SpriteCorner& corner) const;
 
@@ -53,7 +64,8 @@ private:
 
     Atlas atlas;
     std::map<std::tuple<Typeface, char32_t, int>, Letter> letters;
-    std::map<std::pair<std::uint64_t, int>, Atlas::Region> drawings;
+    std::map<std::pair<std::uint64_t, int>, Raster> drawings;
+    std::array<CoverPiece, 2> placing;  ///< A cover's piece as it is cut to what is shown.
 
     Vec2 screenSize{0};
     float pixelsPerUnit = 1;
