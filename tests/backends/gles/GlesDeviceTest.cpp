@@ -164,6 +164,7 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
     };
     Draw atPixels = atCorners;
     atPixels.atCorners = false;
+    atPixels.cornerLights = 0;
     const Picture pixels = drawn(atPixels);
     // Also with only the last lamp, or only the lamps and not the fog, worked out at the corners.
     Draw oneAtCorners = atPixels, lampsAtCorners = atPixels;
@@ -183,6 +184,23 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
         }
         EXPECT_GT(brightest, 100) << "the lamps light the ball";
     }
+}
+
+TEST_F(GlesDeviceTest, TheSkyIsLightestTowardsTheMoonAndDarkestOverhead) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 20}, Atmosphere: {moonHaze: 1, zenithShade: 0.2}}
+          - {name: Moon, rotation: [0, 180, 0], Light: {kind: Sun}}
+    )");
+    const auto sky = [&](Vec3 angles) {
+        Object("Eye").SetLocalEuler(angles);
+        const Pixel pixel = Drawn();
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int moonward = sky({0, 0, 0}), away = sky({0, 90, 0}), overhead = sky({-80, 90, 0});
+    EXPECT_GT(moonward, away * 3 / 2);
+    EXPECT_LT(overhead, away / 2);
+    EXPECT_GT(overhead, 0);
 }
 
 TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsIsStretchedOverTheScreenUnderASharpOverlay) {
