@@ -16,7 +16,22 @@ precision highp float;
 precision highp int;
 
 #define PIXEL_LAMPS (LIGHTS > 0 && !VERTEX_LIGHTS)
+// The lamps lit at every pixel, and how many of them have their places passed on flat too: as many as fit in
+// the 15 rows of four values that every device passes to the pixels, beside what else the variant passes on.
 #define PIXEL_LIGHTS (LIGHTS - CORNER_LIGHTS)
+#if CORNER_LIGHTS > 0
+#define CORNER_ROWS 1
+#else
+#define CORNER_ROWS 0
+#endif
+#define SPARE_ROWS (9 - CORNER_ROWS - TEXTURED - 2 * SHADOWED - PIXEL_LIGHTS)
+#if !PIXEL_LAMPS || SPARE_ROWS <= 0
+#define FLAT_PLACES 0
+#elif SPARE_ROWS >= PIXEL_LIGHTS
+#define FLAT_PLACES PIXEL_LIGHTS
+#else
+#define FLAT_PLACES SPARE_ROWS
+#endif
 // Whether the whole colour is worked out at the corners, and only blended across the triangle.
 #define AT_CORNERS (VERTEX_FOG && !PIXEL_LAMPS && !TEXTURED && !SHADOWED && !BLENDED)
 
@@ -136,6 +151,9 @@ out vec3 cornerLamplight;  // What the far lamps add, blended across the triangl
 #if PIXEL_LAMPS
 flat out vec4 pixelLamps[PIXEL_LIGHTS];  // The colour and reach of those lit at every pixel.
 #endif
+#if FLAT_PLACES > 0
+flat out vec3 pixelPlaces[FLAT_PLACES];
+#endif
 #endif
 #if TEXTURED
 out vec2 texturePoint;
@@ -185,6 +203,9 @@ void main() {
 #if PIXEL_LAMPS
     for (int i = 0; i < PIXEL_LIGHTS; ++i) pixelLamps[i] = lights[i * 2 + 1];
 #endif
+#if FLAT_PLACES > 0
+    for (int i = 0; i < FLAT_PLACES; ++i) pixelPlaces[i] = lights[i * 2].xyz;
+#endif
 #if TEXTURED
     texturePoint = uv * tiling.xy + tiling.zw;
 #endif
@@ -225,6 +246,9 @@ const vec3 cornerLamplight = vec3(0.0);
 #if PIXEL_LAMPS
 flat in vec4 pixelLamps[PIXEL_LIGHTS];
 #endif
+#if FLAT_PLACES > 0
+flat in vec3 pixelPlaces[FLAT_PLACES];
+#endif
 #if TEXTURED
 in vec2 texturePoint;
 uniform sampler2D picture;
@@ -245,7 +269,10 @@ void main() {
     surface = (surface + lamplit.rgb) * lamplit.a;
 #elif LIGHTS > 0
     vec3 lamplight = cornerLamplight;
-    for (int i = 0; i < PIXEL_LIGHTS; ++i)
+#if FLAT_PLACES > 0
+    for (int i = 0; i < FLAT_PLACES; ++i) lamplight += Lamp(pixelPlaces[i] - fromEye, facing, pixelLamps[i]);
+#endif
+    for (int i = FLAT_PLACES; i < PIXEL_LIGHTS; ++i)
         lamplight += Lamp(lights[i * 2].xyz - fromEye, facing, pixelLamps[i]);
     vec4 lit = Lamplit(albedo, lamplight);
     surface = (surface + lit.rgb) * lit.a;
