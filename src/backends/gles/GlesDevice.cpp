@@ -267,8 +267,8 @@ private:
         std::array<Vec4, kMaxLightsPerDraw * 2> lamps{};
         for (int i = 0; i < draw.lightCount; ++i) {
             const PointLight& light = draw.lights[i];
-            lamps[i * 2] = Vec4(light.position - plan->eye, 1 / (light.range * light.range));
-            lamps[i * 2 + 1] = Vec4(light.color, 0);
+            lamps[i * 2] = Vec4(light.position - plan->eye, 0);
+            lamps[i * 2 + 1] = Vec4(light.color, 1 / (light.range * light.range));
         }
         program.Set(Uniform::Lights, std::span<const Vec4>(lamps).first(std::size_t(slots) * 2));
     }

@@ -1,11 +1,14 @@
 #include "backends/gles/Shaders.h"
 
 // A software renderer runs the vertex shaders, and sets up every value that passes to the pixels, on the
-// thread that draws; only the pixels are shared out. So what is the same for a whole draw is read from
-// uniforms by the fragment shaders, which cost nothing per triangle, and only what varies across a surface is
-// passed on. A uniform is cheap there only while it is read at a fixed place: light loops are unrolled for
-// each count. Where a draw's triangles are small next to its lamps' ranges, or to their distance from the
-// eye, the lamps or the fog are worked out at the corners instead, and with both there, the whole colour.
+// thread that draws; only the pixels are shared out. What is the same for a whole draw is a uniform, which
+// costs nothing per triangle, and only what varies across a surface is passed on. But the pixels fetch a
+// uniform again for every few of them, at the cost of several sums each time, while a value passed on flat,
+// the same at every corner, costs them next to nothing: so what they need for each lamp lit there and for the
+// fog comes to them flat, as far as the varyings that every device has allow. A uniform is cheap only while
+// it is read at a fixed place: light loops are unrolled for each count. Where a draw's triangles are small
+// next to its lamps' ranges, or to their distance from the eye, the lamps or the fog are worked out at the
+// corners instead, and with both there, the whole colour.
 namespace hm::shaders {
 
 const char* const kCommon = R"(
@@ -13,6 +16,22 @@ precision highp float;
 precision highp int;
 
 #define PIXEL_LAMPS (LIGHTS > 0 && !VERTEX_LIGHTS)
+// The lamps lit at every pixel, and how many of them have their places passed on flat too: as many as fit in
+// the 15 rows of four values that every device passes to the pixels, beside what else the variant passes on.
+#define PIXEL_LIGHTS (LIGHTS - CORNER_LIGHTS)
+#if CORNER_LIGHTS > 0
+#define CORNER_ROWS 1
+#else
+#define CORNER_ROWS 0
+#endif
+#define SPARE_ROWS (9 - CORNER_ROWS - TEXTURED - 2 * SHADOWED - PIXEL_LIGHTS)
+#if !PIXEL_LAMPS || SPARE_ROWS <= 0
+#define FLAT_PLACES 0
+#elif SPARE_ROWS >= PIXEL_LIGHTS
+#define FLAT_PLACES PIXEL_LIGHTS
+#else
+#define FLAT_PLACES SPARE_ROWS
+#endif
 // Whether the whole colour is worked out at the corners, and only blended across the triangle.
 #define AT_CORNERS (VERTEX_FOG && !PIXEL_LAMPS && !TEXTURED && !SHADOWED && !BLENDED)
 
@@ -33,20 +52,22 @@ float FogShare(vec3 fromEye, vec3 fog) {
 }
 
 #if LIGHTS > 0
-uniform vec4 lights[LIGHTS * 2];  // Each lamp's place from the eye and 1 / range squared, then its colour.
+uniform vec4 lights[LIGHTS * 2];  // Each lamp's place from the eye, then its colour and 1 / range squared.
 
-// What the lamps from `first` to before `end` add at a point, before the surface's own colour takes its share.
+// What a lamp of this colour and reach adds at a point this far from it, before the surface's own colour
+// takes its share.
+vec3 Lamp(vec3 toLight, vec3 facing, vec4 colorAndReach) {
+    float squared = dot(toLight, toLight) + 0.01;
+    float reach = max(1.0 - squared * colorAndReach.w, 0.0);
+    // Light wraps a little way round, in place of what would bounce.
+    float slant = max(dot(toLight, facing) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
+    return colorAndReach.rgb * (reach * reach * reach * slant);
+}
+
+// What the lamps from `first` to before `end` add at a point.
 vec3 Lamplight(vec3 fromEye, vec3 facing, int first, int end) {
     vec3 sum = vec3(0.0);
-    for (int i = first; i < end; ++i) {
-        vec4 place = lights[i * 2];
-        vec3 toLight = place.xyz - fromEye;
-        float squared = dot(toLight, toLight) + 0.01;
-        float reach = max(1.0 - squared * place.w, 0.0);
-        // Light wraps a little way round, in place of what would bounce.
-        float slant = max(dot(toLight, facing) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
-        sum += lights[i * 2 + 1].rgb * (reach * reach * reach * slant);
-    }
+    for (int i = first; i < end; ++i) sum += Lamp(lights[i * 2].xyz - fromEye, facing, lights[i * 2 + 1]);
     return sum;
 }
 
@@ -114,6 +135,7 @@ out vec4 shaded;
 out vec4 mist;  // The air's colour, and how much of it covers the surface.
 #else
 out vec3 mist;
+flat out vec3 fogShape;
 #endif
 #if !VERTEX_FOG || PIXEL_LAMPS
 out vec3 fromEye;
@@ -125,6 +147,12 @@ out vec3 albedo, facing;
 #endif
 #if PIXEL_LAMPS && CORNER_LIGHTS > 0
 out vec3 cornerLamplight;  // What the far lamps add, blended across the triangle.
+#endif
+#if PIXEL_LAMPS
+flat out vec4 pixelLamps[PIXEL_LIGHTS];  // The colour and reach of those lit at every pixel.
+#endif
+#if FLAT_PLACES > 0
+flat out vec3 pixelPlaces[FLAT_PLACES];
 #endif
 #endif
 #if TEXTURED
@@ -142,6 +170,7 @@ void main() {
     mist = vec4(Air(away, air, moon), FogShare(away, fog));
 #else
     mist = Air(away, air, moon);
+    fogShape = fog;
 #endif
 #if !VERTEX_FOG || PIXEL_LAMPS
     fromEye = away;
@@ -169,7 +198,13 @@ void main() {
     facing = normal;
 #endif
 #if PIXEL_LAMPS && CORNER_LIGHTS > 0
-    cornerLamplight = Lamplight(away, normal, LIGHTS - CORNER_LIGHTS, LIGHTS);
+    cornerLamplight = Lamplight(away, normal, PIXEL_LIGHTS, LIGHTS);
+#endif
+#if PIXEL_LAMPS
+    for (int i = 0; i < PIXEL_LIGHTS; ++i) pixelLamps[i] = lights[i * 2 + 1];
+#endif
+#if FLAT_PLACES > 0
+    for (int i = 0; i < FLAT_PLACES; ++i) pixelPlaces[i] = lights[i * 2].xyz;
 #endif
 #if TEXTURED
     texturePoint = uv * tiling.xy + tiling.zw;
@@ -192,7 +227,7 @@ in vec4 shaded;
 in vec4 mist;
 #else
 in vec3 mist;
-uniform vec3 fog;
+flat in vec3 fogShape;
 #endif
 #if !VERTEX_FOG || PIXEL_LAMPS
 in vec3 fromEye;
@@ -207,6 +242,12 @@ in vec3 albedo, facing;
 in vec3 cornerLamplight;
 #else
 const vec3 cornerLamplight = vec3(0.0);
+#endif
+#if PIXEL_LAMPS
+flat in vec4 pixelLamps[PIXEL_LIGHTS];
+#endif
+#if FLAT_PLACES > 0
+flat in vec3 pixelPlaces[FLAT_PLACES];
 #endif
 #if TEXTURED
 in vec2 texturePoint;
@@ -227,14 +268,20 @@ void main() {
 #if LIGHTS > 0 && VERTEX_LIGHTS
     surface = (surface + lamplit.rgb) * lamplit.a;
 #elif LIGHTS > 0
-    vec4 lit = Lamplit(albedo, Lamplight(fromEye, facing, 0, LIGHTS - CORNER_LIGHTS) + cornerLamplight);
+    vec3 lamplight = cornerLamplight;
+#if FLAT_PLACES > 0
+    for (int i = 0; i < FLAT_PLACES; ++i) lamplight += Lamp(pixelPlaces[i] - fromEye, facing, pixelLamps[i]);
+#endif
+    for (int i = FLAT_PLACES; i < PIXEL_LIGHTS; ++i)
+        lamplight += Lamp(lights[i * 2].xyz - fromEye, facing, pixelLamps[i]);
+    vec4 lit = Lamplit(albedo, lamplight);
     surface = (surface + lit.rgb) * lit.a;
 #endif
 
 #if VERTEX_FOG
     float fogShare = mist.a;
 #else
-    float fogShare = FogShare(fromEye, fog);
+    float fogShare = FogShare(fromEye, fogShape);
 #endif
     float alpha = 1.0;
 #if TEXTURED
@@ -262,28 +309,33 @@ void main() {}
 
 const char* const kSkyVertex = R"(
 out vec3 fromEye;
+flat out vec4 skyAir, skyMoon;
 void main() {
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0);
     vec4 world = toWorld * vec4(gl_Position.xy, 0.9, 1.0);
     fromEye = world.xyz / world.w - eye;
+    skyAir = air;
+    skyMoon = moon;
 }
 )";
 
 const char* const kSkyFragment = R"(
 in vec3 fromEye;
-uniform vec4 air, moon;
-void main() { pixel = vec4(Air(fromEye, air, moon) + Dither(), 1.0); }
+flat in vec4 skyAir, skyMoon;
+void main() { pixel = vec4(Air(fromEye, skyAir, skyMoon) + Dither(), 1.0); }
 )";
 
 const char* const kSpriteVertex = R"(
 out vec4 paint;
 out vec2 texturePoint;
 out vec3 fromEye;
+flat out vec3 fogShape;
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     paint = color;
     texturePoint = uv;
     fromEye = position - eye;
+    fogShape = fog;
 }
 )";
 
@@ -291,7 +343,7 @@ const char* const kSpriteFragment = R"(
 in vec4 paint;
 in vec2 texturePoint;
 in vec3 fromEye;
-uniform vec3 fog;
+flat in vec3 fogShape;
 uniform sampler2D picture;
 void main() {
     pixel = vec4(paint.rgb * paint.a, paint.a);
@@ -300,7 +352,7 @@ void main() {
     pixel *= texturePoint.x < -4.0 ? vec4(1.0) : texel;
 #endif
 #if IN_WORLD
-    pixel *= 1.0 - FogShare(fromEye, fog);
+    pixel *= 1.0 - FogShare(fromEye, fogShape);
 #endif
 }
 )";

@@ -164,6 +164,7 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
     };
     Draw atPixels = atCorners;
     atPixels.atCorners = false;
+    atPixels.cornerLights = 0;
     const Picture pixels = drawn(atPixels);
     // Also with only the last lamp, or only the lamps and not the fog, worked out at the corners.
     Draw oneAtCorners = atPixels, lampsAtCorners = atPixels;
@@ -183,6 +184,68 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
         }
         EXPECT_GT(brightest, 100) << "the lamps light the ball";
     }
+}
+
+TEST_F(GlesDeviceTest, EachOfAsManyLampsAsADrawTakesLightsItsOwnSideAtEveryPixelAsAtTheCorners) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 40}, Atmosphere: {fogStart: 30}}
+          - {name: Red, position: [-2.5, 0, 3], Light: {color: "#ff0000", range: 4}}
+          - {name: Green, position: [2.5, 0, 3], Light: {color: "#00ff00", range: 4}}
+          - {name: Blue, position: [0, 2.5, 3], Light: {color: "#0000ff", range: 4}}
+          - {name: Yellow, position: [0, -2.5, 3], Light: {color: "#ffff00", range: 4}}
+          - {name: Cyan, position: [-1.8, 1.8, 2.5], Light: {color: "#00ffff", range: 3}}
+          - {name: Pink, position: [1.8, -1.8, 2.5], Light: {color: "#ff00ff", range: 3}}
+          - {name: Ball, position: [0, 0, 4], MeshRenderer: {model: {sphere: 2.4, sides: 24}}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    const FramePlan& planned = Use<Renderer>().Plan();
+    ASSERT_EQ(planned.opaque.size(), 1u);
+    ASSERT_EQ(planned.opaque[0]->lightCount, kMaxLightsPerDraw);
+    const auto drawn = [&](int cornerLights) {
+        Draw draw = *planned.opaque[0];
+        draw.atCorners = false;
+        draw.cornerLights = cornerLights;
+        FramePlan plan = Use<Renderer>().Plan();
+        plan.opaque = {&draw};
+        window.Device().Show(plan);
+        return window.Device().ReadPixels(kSide, kSide);
+    };
+    // Every lamp at the corners, against some or all of them at every pixel, the first ones first.
+    const Picture corners = drawn(kMaxLightsPerDraw);
+    std::array<int, 3> brightest{};
+    for (const Pixel& pixel : corners.Pixels())
+        brightest = {std::max(brightest[0], int(pixel.r)), std::max(brightest[1], int(pixel.g)),
+                     std::max(brightest[2], int(pixel.b))};
+    EXPECT_GT(std::ranges::min(brightest), 150) << "the lamps light the ball in every colour";
+    for (int cornerLights = 0; cornerLights < kMaxLightsPerDraw; ++cornerLights) {
+        SCOPED_TRACE(cornerLights);
+        const Picture pixels = drawn(cornerLights);
+        for (int y = 4; y < kSide; y += 8) {
+            for (int x = 4; x < kSide; x += 8) {
+                const Pixel a = corners.At(x, y), b = pixels.At(x, y);
+                for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}})
+                    ASSERT_NEAR(one, other, 8) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(GlesDeviceTest, TheSkyIsLightestTowardsTheMoonAndDarkestOverhead) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 20}, Atmosphere: {moonHaze: 1, zenithShade: 0.2}}
+          - {name: Moon, rotation: [0, 180, 0], Light: {kind: Sun}}
+    )");
+    const auto sky = [&](Vec3 angles) {
+        Object("Eye").SetLocalEuler(angles);
+        const Pixel pixel = Drawn();
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int moonward = sky({0, 0, 0}), away = sky({0, 90, 0}), overhead = sky({-80, 90, 0});
+    EXPECT_GT(moonward, away * 3 / 2);
+    EXPECT_LT(overhead, away / 2);
+    EXPECT_GT(overhead, 0);
 }
 
 TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsIsStretchedOverTheScreenUnderASharpOverlay) {
