@@ -19,6 +19,12 @@ Vec4 Placed(const Mat4& matrix, Vec3 point) {
     return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
 }
 
+/// The index of the hull's point after `i`, round to the first: without the division of a remainder, which
+/// costs more than the rest of an edge's test.
+std::size_t Next(std::size_t i, std::size_t size) {
+    return i + 1 == size ? 0 : i + 1;
+}
+
 float Cross(Vec2 origin, Vec2 a, Vec2 b) {
     return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
 }
@@ -44,7 +50,7 @@ void ConvexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
 std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
     float enters = kNothing, leaves = -kNothing;
     for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        const Vec2 a = hull[i], b = hull[Next(i, hull.size())];
         if ((a.y - height) * (b.y - height) > 0) continue;
         const float x = a.y == b.y ? a.x : a.x + (height - a.y) * (b.x - a.x) / (b.y - a.y);
         enters = std::min(enters, x);
@@ -57,7 +63,7 @@ std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
 /// holds `kOnOutline` times the length of each edge, which begins at the hull's point of the same index.
 bool OnOutline(const std::vector<Vec2>& hull, const std::vector<float>& slack, Vec2 point) {
     for (std::size_t i = 0; i < hull.size(); ++i) {
-        if (Cross(hull[i], hull[(i + 1) % hull.size()], point) <= slack[i]) return true;
+        if (Cross(hull[i], hull[Next(i, hull.size())], point) <= slack[i]) return true;
     }
     return false;
 }
@@ -132,7 +138,7 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
     if (hull.size() < 3) return;
     slack.resize(hull.size());
     for (std::size_t i = 0; i < hull.size(); ++i)
-        slack[i] = kOnOutline * length(hull[(i + 1) % hull.size()] - hull[i]);
+        slack[i] = kOnOutline * length(hull[Next(i, hull.size())] - hull[i]);
     // Seen from the eye, the front of a convex solid lies deepest on its outline: perspective keeps the
     // solid convex in screen position and inverse depth, where its front is a dome over the outline. So the
     // solid surely fills its outline no deeper than the deepest point on it, not its farthest point behind.
