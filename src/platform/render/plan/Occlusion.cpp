@@ -14,7 +14,7 @@ constexpr float kNothing = std::numeric_limits<float>::max();
 constexpr float kOnOutline = 1e-3f;
 
 /// `matrix * Vec4(point, 1)`, step for step as the library works it out, but kept in line: a crowd's solids
-/// take tens of thousands of these a frame.
+/// take thousands of these a frame.
 Vec4 Placed(const Mat4& matrix, Vec3 point) {
     return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
 }
@@ -122,8 +122,9 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
         projected.push_back(*cell);
         corners.emplace_back(*cell);
     }
-    // A cell is filled only where it lies wholly within the points' bounds; most solids of a crowd afar
-    // fill none. The bounds are widened a little, as the rows' crossings of the hull may round past them.
+    // A cell is filled only where it lies wholly within the points' bounds, so a solid whose bounds hold no
+    // whole cell is spared its hull. The bounds are widened a little, as the rows' crossings of the hull may
+    // round past them.
     Vec2 low(kNothing), high(-kNothing);
     for (const Vec2 corner : corners) {
         low = glm::min(low, corner);
