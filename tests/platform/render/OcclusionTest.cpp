@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/math/Math.h"
 
 namespace hm {
 namespace {
@@ -40,6 +43,41 @@ TEST(OcclusionTest, ASolidHidesWhatLiesBehindItsFrontWithinItsOutline) {
                  {"larger than the outline", {0, 0, 12}, 5, false},
              }) {
             EXPECT_EQ(occlusion.Hides(Around(center, size)), hidden) << what << (round ? ", round" : "");
+        }
+    }
+}
+
+// A solid fills the cells that lie wholly within its outline, also where only one does, and wherever it
+// stands in the view; one smaller than a cell fills none.
+TEST(OcclusionTest, ASolidFillsTheCellsWithinItsOutlineHoweverFew) {
+    struct Case {
+        Vec2 cell;     ///< Where its middle falls, in cells across and up.
+        float across;  ///< In cells, at its middle's depth.
+        bool hidden;   ///< Whether a speck behind its middle is.
+    };
+    // At this depth a cell is as wide as it is high.
+    const float depth = 6, cellMetres = depth * std::tan(radians(30.0f)) / (Occlusion::kRows / 2.0f);
+    for (const bool round : {false, true}) {
+        for (const auto& [cell, across, hidden] : {
+                 Case{{64, 36}, 2.4f, true},
+                 {{64.5f, 36.5f}, 1.9f, true},
+                 {{64.5f, 36.5f}, 0.9f, false},
+                 {{100.5f, 60.5f}, 2.4f, true},
+                 {{0.5f, 0.5f}, 1.9f, true},
+                 {{127.5f, 71.5f}, 1.9f, true},
+             }) {
+            // Round solids fill less of their box, so theirs is larger.
+            const float size = across * cellMetres * (round ? 1.3f : 1);
+            const Vec3 middle((cell.x - Occlusion::kColumns / 2.0f) * cellMetres,
+                              (cell.y - Occlusion::kRows / 2.0f) * cellMetres, depth);
+            // Placed where it stands, from a box round its own middle.
+            Occlusion occlusion;
+            occlusion.Begin(glm::perspectiveLH_NO(radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+            const Mat4 toWorld = Compose(middle, kNoRotation, Vec3(1));
+            round ? occlusion.AddSolid(BallPoints(Around(Vec3(0), size), toWorld))
+                  : occlusion.AddSolid(PillarPoints(Around(Vec3(0), size), toWorld));
+            EXPECT_EQ(occlusion.Hides(Around(middle * 2.0f, 0.01f)), hidden)
+                << cell.x << ", " << cell.y << " across " << across << (round ? ", round" : "");
         }
     }
 }

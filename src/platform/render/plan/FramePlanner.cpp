@@ -59,7 +59,7 @@ Illumination Indoors(Vec3 ambient) {
 
 void FramePlanner::Begin(const Setting& frameSetting) {
     setting = frameSetting;
-    rooms.clear();
+    rooms.Clear();
     viewerRoom = nullptr;
     lamps.clear();
     entries.clear();
@@ -83,7 +83,7 @@ void FramePlanner::AimShadows() {
 
 void FramePlanner::AddRoom(const Room& room) {
     if (View().DistanceTo(room.Extent()) >= View().fogEnd) return;
-    rooms.push_back(&room);
+    rooms.Add(room);
     if (!viewerRoom && room.Contains(View().eye)) viewerRoom = &room;
 }
 
@@ -91,12 +91,12 @@ void FramePlanner::AddLight(const PointLight& light) {
     const float range = distance(light.position, View().eye);
     if (range - light.range >= View().fogEnd || !View().frustum.Touches(light.position, light.range)) return;
     lamps.insert(std::ranges::upper_bound(lamps, range, {}, &Lamp::distance),
-                 {light, RoomAt(rooms, light.position), range});
+                 {light, rooms.At(light.position), range});
 }
 
 const Room* FramePlanner::RoomOf(const Bounds& bounds) const {
     if (viewerRoom && viewerRoom->Contains(bounds.Center(), kThreshold)) return viewerRoom;
-    const Room* room = RoomAt(rooms, bounds.Center(), -kThreshold);
+    const Room* room = rooms.At(bounds.Center(), -kThreshold);
     const bool encloses = room && bounds.Extents().x > room->Extent().Extents().x &&
                           bounds.Extents().z > room->Extent().Extents().z;
     return encloses ? nullptr : room;
@@ -163,8 +163,7 @@ bool FramePlanner::Shows(const Bounds& bounds) const {
     if (bounds.IsEmpty() || !View().Sees(bounds)) return false;
     // Flat things lie on a room's walls and tables, well within the boxes that reach to the walls' middles.
     const Vec3 center = bounds.Center();
-    const Room* room =
-        viewerRoom && viewerRoom->Contains(center, kThreshold) ? viewerRoom : RoomAt(rooms, center);
+    const Room* room = viewerRoom && viewerRoom->Contains(center, kThreshold) ? viewerRoom : rooms.At(center);
     if (room && View().DistanceTo(room->Extent()) > room->seenWithin) return false;
     const Vec3 size = bounds.Extents() * 2.0f;
     const float across = std::sqrt(std::max({size.x * size.y, size.y * size.z, size.z * size.x}));
@@ -203,7 +202,7 @@ void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
     const float radius = diameter / 2, range = distance(center, View().eye);
     if (range >= View().fogEnd || !View().frustum.Touches(center, radius)) return;
     // From outside, the halo of an indoor lamp would stick through the walls.
-    if (const Room* room = RoomAt(rooms, center); room && room != viewerRoom) return;
+    if (const Room* room = rooms.At(center); room && room != viewerRoom) return;
     const Vec3 place = MoveTowards(center, View().eye, std::min({radius, kHaloLead, range / 2}));
     // A halo is how a lamp looks from afar. Close by, its card would fill the view and lay the lamp's
     // colour over everything, so it fades as it grows past a modest share of the view.

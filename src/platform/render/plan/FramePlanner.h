@@ -60,7 +60,7 @@ public:
 
     const Viewpoint& View() const { return setting.view; }
     const Quality::Settings& QualitySettings() const { return setting.quality; }
-    bool IsIndoors(Vec3 point) const { return RoomAt(rooms, point) != nullptr; }
+    bool IsIndoors(Vec3 point) const { return rooms.At(point) != nullptr; }
 
 private:
     struct Lamp {
@@ -81,7 +81,7 @@ private:
     void AimShadows();
 
     Setting setting;
-    std::vector<const Room*> rooms;  ///< Those near enough to matter.
+    RoomGrid rooms;  ///< Those near enough to matter.
     const Room* viewerRoom = nullptr;
     std::vector<Lamp> lamps;  ///< The nearest first.
     std::vector<Entry> entries;

@@ -13,6 +13,18 @@ constexpr float kNothing = std::numeric_limits<float>::max();
 /// How far in cells a point may lie inside a hull's edge and still count as on it.
 constexpr float kOnOutline = 1e-3f;
 
+/// `matrix * Vec4(point, 1)`, step for step as the library works it out, but kept in line: a crowd's solids
+/// take thousands of these a frame.
+Vec4 Placed(const Mat4& matrix, Vec3 point) {
+    return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
+}
+
+/// The index of the hull's point after `i`, round to the first: without the division of a remainder, which
+/// costs more than the rest of an edge's test.
+std::size_t Next(std::size_t i, std::size_t size) {
+    return i + 1 == size ? 0 : i + 1;
+}
+
 float Cross(Vec2 origin, Vec2 a, Vec2 b) {
     return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
 }
@@ -38,7 +50,7 @@ void ConvexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
 std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
     float enters = kNothing, leaves = -kNothing;
     for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        const Vec2 a = hull[i], b = hull[Next(i, hull.size())];
         if ((a.y - height) * (b.y - height) > 0) continue;
         const float x = a.y == b.y ? a.x : a.x + (height - a.y) * (b.x - a.x) / (b.y - a.y);
         enters = std::min(enters, x);
@@ -47,13 +59,43 @@ std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
     return enters <= leaves ? std::optional(Vec2(enters, leaves)) : std::nullopt;
 }
 
-/// Whether a point within the counter-clockwise hull lies on its outline, give or take a rounding.
-bool OnOutline(const std::vector<Vec2>& hull, Vec2 point) {
+/// Whether a point within the counter-clockwise hull lies on its outline, give or take a rounding: `slack`
+/// holds `kOnOutline` times the length of each edge, which begins at the hull's point of the same index.
+bool OnOutline(const std::vector<Vec2>& hull, const std::vector<float>& slack, Vec2 point) {
     for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
-        if (Cross(a, b, point) <= kOnOutline * length(b - a)) return true;
+        if (Cross(hull[i], hull[Next(i, hull.size())], point) <= slack[i]) return true;
     }
     return false;
+}
+
+/// Round the unit circle in eighths, from the x axis towards z.
+const std::array<Vec2, 8>& Eighths() {
+    static const std::array<Vec2, 8> eighths = [] {
+        std::array<Vec2, 8> around;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = 2 * kPi * float(i) / 8;
+            around[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
+    return eighths;
+}
+
+/// The three rings of `BallPoints` on the unit sphere, from the lowest.
+const std::array<Vec3, 24>& Rings() {
+    static const std::array<Vec3, 24> rings = [] {
+        std::array<Vec3, 24> points;
+        for (int ring = 0; ring < 3; ++ring) {
+            const float latitude = kPi / 4 * float(ring - 1);
+            for (int i = 0; i < 8; ++i) {
+                const float angle = 2 * kPi * float(i) / 8;
+                points[ring * 8 + i] = {std::cos(angle) * std::cos(latitude), std::sin(latitude),
+                                        std::sin(angle) * std::cos(latitude)};
+            }
+        }
+        return points;
+    }();
+    return rings;
 }
 
 }  // namespace
@@ -65,7 +107,7 @@ void Occlusion::Begin(const Mat4& worldToClip) {
 }
 
 std::optional<Vec3> Occlusion::Project(Vec3 point) const {
-    const Vec4 clip = toClip * Vec4(point, 1);
+    const Vec4 clip = Placed(toClip, point);
     if (!(clip.w > kNearest)) return std::nullopt;
     const Vec2 cell = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kColumns, kRows);
     return Vec3(cell, clip.w);
@@ -80,17 +122,33 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
         projected.push_back(*cell);
         corners.emplace_back(*cell);
     }
+    // A cell is filled only where it lies wholly within the points' bounds, so a solid whose bounds hold no
+    // whole cell is spared its hull. The bounds are widened a little, as the rows' crossings of the hull may
+    // round past them.
+    Vec2 low(kNothing), high(-kNothing);
+    for (const Vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    constexpr float kRounding = 0.01f;
+    const Vec2 first = glm::max(glm::ceil(low - kRounding), Vec2(0));
+    const Vec2 last = glm::min(glm::floor(high + kRounding), Vec2(kColumns, kRows));
+    if (!(first.x < last.x) || !(first.y < last.y)) return;
+
     ConvexHull(corners, hull);
     if (hull.size() < 3) return;
+    slack.resize(hull.size());
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        slack[i] = kOnOutline * length(hull[Next(i, hull.size())] - hull[i]);
     // Seen from the eye, the front of a convex solid lies deepest on its outline: perspective keeps the
     // solid convex in screen position and inverse depth, where its front is a dome over the outline. So the
     // solid surely fills its outline no deeper than the deepest point on it, not its farthest point behind.
     float farthest = 0;
     for (const Vec3& cell : projected) {
-        if (OnOutline(hull, Vec2(cell))) farthest = std::max(farthest, cell.z);
+        if (OnOutline(hull, slack, Vec2(cell))) farthest = std::max(farthest, cell.z);
     }
 
-    Vec2 low(kNothing), high(-kNothing);
+    low = Vec2(kNothing), high = Vec2(-kNothing);
     for (const Vec2 corner : hull) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
@@ -121,7 +179,7 @@ bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                           i & 4 ? box.max.z : box.min.z);
-        const std::optional<Vec3> projected = Project(toWorld * Vec4(corner, 1));
+        const std::optional<Vec3> projected = Project(Placed(toWorld, corner));
         if (!projected) return false;
         low = glm::min(low, Vec2(*projected));
         high = glm::max(high, Vec2(*projected));
@@ -143,10 +201,9 @@ std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld) {
     const Vec3 center = box.Center(), half = box.Extents();
     std::array<Vec3, 16> points;
     for (int i = 0; i < 8; ++i) {
-        const float angle = 2 * kPi * float(i) / 8;
-        const Vec3 around(std::cos(angle) * half.x, 0, std::sin(angle) * half.z);
-        points[i * 2] = toWorld * Vec4(center + around - Vec3(0, half.y, 0), 1);
-        points[i * 2 + 1] = toWorld * Vec4(center + around + Vec3(0, half.y, 0), 1);
+        const Vec3 around(Eighths()[i].x * half.x, 0, Eighths()[i].y * half.z);
+        points[i * 2] = Placed(toWorld, center + around - Vec3(0, half.y, 0));
+        points[i * 2 + 1] = Placed(toWorld, center + around + Vec3(0, half.y, 0));
     }
     return points;
 }
@@ -154,17 +211,9 @@ std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld) {
 std::array<Vec3, 26> BallPoints(const Bounds& box, const Mat4& toWorld) {
     const Vec3 center = box.Center(), half = box.Extents();
     std::array<Vec3, 26> points;
-    points[0] = toWorld * Vec4(center - Vec3(0, half.y, 0), 1);
-    points[1] = toWorld * Vec4(center + Vec3(0, half.y, 0), 1);
-    for (int ring = 0; ring < 3; ++ring) {
-        const float latitude = kPi / 4 * float(ring - 1);
-        for (int i = 0; i < 8; ++i) {
-            const float angle = 2 * kPi * float(i) / 8;
-            const Vec3 onSphere(std::cos(angle) * std::cos(latitude), std::sin(latitude),
-                                std::sin(angle) * std::cos(latitude));
-            points[2 + ring * 8 + i] = toWorld * Vec4(center + onSphere * half, 1);
-        }
-    }
+    points[0] = Placed(toWorld, center - Vec3(0, half.y, 0));
+    points[1] = Placed(toWorld, center + Vec3(0, half.y, 0));
+    for (int i = 0; i < 24; ++i) points[2 + i] = Placed(toWorld, center + Rings()[i] * half);
     return points;
 }
 

@@ -34,6 +34,7 @@ private:
     std::vector<float> depths;    ///< Row by row, from the bottom; the greatest float where nothing is solid.
     std::vector<Vec3> projected;  ///< A solid's points, in cells and depth.
     std::vector<Vec2> corners, hull;
+    std::vector<float> slack;  ///< How far inside each of the hull's edges a point still lies on it.
     bool empty = true;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <span>
 #include <vector>
@@ -37,5 +38,32 @@ private:
 
 /// The first of `rooms` that contains the point, or null for outdoors.
 const Room* RoomAt(std::span<const Room* const> rooms, Vec3 point, float margin = 0);
+
+/// Finds the same room as `RoomAt` over the rooms added, in the order added, but tests only those whose
+/// extent reaches the point's cell of a grid over the ground. Once its lists have grown, it allocates
+/// nothing.
+class RoomGrid {
+public:
+    /// Margins up to this are looked up in the grid; wider ones test every room.
+    static constexpr float kWidestMargin = 0.5f;
+    static constexpr float kCellSize = 8;
+
+    void Clear();
+    void Add(const Room& room);
+    const Room* At(Vec3 point, float margin = 0) const;
+    std::span<const Room* const> Rooms() const { return rooms; }
+
+private:
+    static constexpr int kBuckets = 256;
+
+    /// Cells far beyond the world share the outermost, which keeps the lookup correct, if slower.
+    static int CellOf(float coordinate);
+    static std::size_t BucketOf(int x, int z);
+
+    std::vector<const Room*> rooms;
+    /// The rooms that reach each bucket's cells, as indices into `rooms` in increasing order. Cells that
+    /// share a bucket share its list.
+    std::array<std::vector<int>, kBuckets> buckets;
+};
 
 }  // namespace hm
