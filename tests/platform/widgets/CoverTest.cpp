@@ -4,9 +4,6 @@
 
 #include <functional>
 
-#include "platform/widgets/paint/Painter.h"
-#include "platform/widgets/paint/SvgRasteriser.h"
-
 namespace hm {
 namespace {
 
@@ -108,45 +105,6 @@ TEST(CoverTest, LeavesOutOnlyWhatSamplesClearAndCoversNothingTwice) {
         EXPECT_EQ(twice, 0);
     }
     EXPECT_TRUE(CoverOf(Picture(kSide, kSide), drawn).empty());
-}
-
-struct NoGlyphs final : GlyphSource {
-    float Advance(Typeface, char32_t) override { return 0.5f; }
-    float Kerning(Typeface, char32_t, char32_t) override { return 0; }
-    GlyphPicture Render(Typeface, char32_t, int) override { return {}; }
-};
-
-/// Inks the top left quarter only.
-struct TopLeftInk final : SvgRasteriser {
-    Picture Rasterise(std::string_view, int width, int height) override {
-        Picture picture(width, height);
-        const std::span<Pixel> pixels = picture.Edit();
-        for (int y = 0; y < height / 4; ++y) {
-            for (int x = 0; x < width / 4; ++x) pixels[std::size_t(y) * width + x] = kInk;
-        }
-        return picture;
-    }
-};
-
-TEST(CoverTest, ASpriteIsDrawnWhereItsInkIsAndNoFurtherThanItsShownPart) {
-    NoGlyphs glyphs;
-    TopLeftInk rasteriser;
-    SpriteBatch batch;
-    Painter painter(glyphs, rasteriser, batch);
-    painter.BeginFrame({1000, 1000});
-    painter.BeginScreenCanvas(1);
-    painter.BeginWidget(Mat3(1), kWhite, std::nullopt);
-    // Widget units have y up; the batch has y down from the top of the screen.
-    const Rect rect{{100, 100}, {300, 300}};
-    painter.DrawSprite({.svg = "<svg/>", .size = {64, 64}}, rect, {{100, 100}, {130, 300}}, kWhite);
-    ASSERT_FALSE(batch.Vertices().empty());
-    for (const SpriteBatch::Vertex& vertex : batch.Vertices()) {
-        EXPECT_GE(vertex.position.x, 100 - 0.01f);
-        EXPECT_LE(vertex.position.x, 130 + 0.01f);
-        // The inked quarter is at the top, 700 to 750 pixels down; a little more for the filter's reach.
-        EXPECT_GE(vertex.position.y, 700 - 0.01f);
-        EXPECT_LE(vertex.position.y, 755);
-    }
 }
 
 }  // namespace

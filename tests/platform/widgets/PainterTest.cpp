@@ -47,5 +47,39 @@ TEST(PainterTest, ASoftDrawingOverTheWholeScreenIsRasterisedSmallAndASharpOneAtI
     EXPECT_EQ(rasteriser.asked.size(), 3);
 }
 
+/// Inks the top left quarter only.
+struct TopLeftInk final : SvgRasteriser {
+    Picture Rasterise(std::string_view, int width, int height) override {
+        Picture picture(width, height);
+        const std::span<Pixel> pixels = picture.Edit();
+        for (int y = 0; y < height / 4; ++y) {
+            for (int x = 0; x < width / 4; ++x)
+                pixels[std::size_t(y) * width + x] = Pixel{255, 255, 255, 255};
+        }
+        return picture;
+    }
+};
+
+TEST(PainterTest, ASpriteIsDrawnWhereItsInkIsAndNoFurtherThanItsShownPart) {
+    NoGlyphs glyphs;
+    TopLeftInk rasteriser;
+    SpriteBatch batch;
+    Painter painter(glyphs, rasteriser, batch);
+    painter.BeginFrame({1000, 1000});
+    painter.BeginScreenCanvas(1);
+    painter.BeginWidget(Mat3(1), kWhite, std::nullopt);
+    // Widget units have y up; the batch has y down from the top of the screen.
+    const Rect rect{{100, 100}, {300, 300}};
+    painter.DrawSprite({.svg = "<svg/>", .size = {64, 64}}, rect, {{100, 100}, {130, 300}}, kWhite);
+    ASSERT_FALSE(batch.Vertices().empty());
+    for (const SpriteBatch::Vertex& vertex : batch.Vertices()) {
+        EXPECT_GE(vertex.position.x, 100 - 0.01f);
+        EXPECT_LE(vertex.position.x, 130 + 0.01f);
+        // The inked quarter is at the top, 700 to 750 pixels down; a little more for the filter's reach.
+        EXPECT_GE(vertex.position.y, 700 - 0.01f);
+        EXPECT_LE(vertex.position.y, 755);
+    }
+}
+
 }  // namespace
 }  // namespace hm
