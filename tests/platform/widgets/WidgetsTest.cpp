@@ -33,10 +33,14 @@ protected:
     WidgetsTest() {
         Provide(MakeFreeTypeGlyphs(InstallFolder() / "fonts"));
 #ifdef HOLLOWMERE_HEADLESS
-        struct BlankRasteriser final : SvgRasteriser {
-            Picture Rasterise(std::string_view, int width, int height) override { return {width, height}; }
+        // Without the window's libraries a drawing is painted solid, so that it is drawn all over its place:
+        // a clear one would be left out.
+        struct SolidRasteriser final : SvgRasteriser {
+            Picture Rasterise(std::string_view, int width, int height) override {
+                return {width, height, Pixel { 255, 255, 255, 255 }};
+            }
         };
-        Provide<SvgRasteriser>(std::make_unique<BlankRasteriser>());
+        Provide<SvgRasteriser>(std::make_unique<SolidRasteriser>());
 #else
         Provide<SvgRasteriser>(std::make_unique<SdlSvgRasteriser>());
 #endif
