@@ -37,6 +37,12 @@ inline float Clamp01(float value) {
 }
 
 /// The vector laid into the ground plane.
+/// `matrix * Vec4(point, 1)`, step for step as the library works it out, but kept in line where thousands a
+/// frame are worked out: the snowflakes near a house, a crowd's occluders.
+inline Vec4 Placed(const Mat4& matrix, Vec3 point) {
+    return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
+}
+
 inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }

@@ -13,12 +13,6 @@ constexpr float kNothing = std::numeric_limits<float>::max();
 /// How far in cells a point may lie inside a hull's edge and still count as on it.
 constexpr float kOnOutline = 1e-3f;
 
-/// `matrix * Vec4(point, 1)`, step for step as the library works it out, but kept in line: a crowd's solids
-/// take thousands of these a frame.
-Vec4 Placed(const Mat4& matrix, Vec3 point) {
-    return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
-}
-
 /// The index of the hull's point after `i`, round to the first: without the division of a remainder, which
 /// costs more than the rest of an edge's test.
 std::size_t Next(std::size_t i, std::size_t size) {

@@ -5,15 +5,6 @@
 #include <cstdint>
 
 namespace hm {
-namespace {
-
-/// `matrix * Vec4(point, 1)`, step for step as the library works it out, but kept in line: the snowflakes
-/// near a house take thousands of these a frame.
-Vec3 Placed(const Mat4& matrix, Vec3 point) {
-    return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
-}
-
-}  // namespace
 
 void Room::AddBox(const Mat4& toWorld) {
     const Vec3 size{length(Vec3(toWorld[0])), length(Vec3(toWorld[1])), length(Vec3(toWorld[2]))};
@@ -31,7 +22,7 @@ bool Room::Within(Vec3 point, Vec3 margin) const {
     const float reach = std::max(margin.x, 0.0f) * 2;
     if (any(lessThan(point + reach, extent.min)) || any(greaterThan(point - reach, extent.max))) return false;
     return std::ranges::any_of(boxes, [&](const Box& box) {
-        return all(lessThanEqual(glm::abs(Placed(box.toUnit, point)), 0.5f + margin / box.size));
+        return all(lessThanEqual(glm::abs(Vec3(Placed(box.toUnit, point))), 0.5f + margin / box.size));
     });
 }
 
