@@ -30,6 +30,11 @@ const Bounds& Model::Extent() const {
     return extent;
 }
 
+std::span<const HidingFace> Model::HidingFaces() const {
+    if (!hidingFaces) hidingFaces = BuildHidingFaces(*recipe);
+    return *hidingFaces;
+}
+
 const TriangleList& Model::Solid() const {
     if (!solid) solid = BuildSolid(*recipe);
     return *solid;

@@ -19,6 +19,8 @@ public:
     const Bounds& Extent() const;
     /// What is collided with: every part that is not `solid: false`, invisible ones included.
     const TriangleList& Solid() const;
+    /// The flat faces that hide what is behind them, each drawn by the surface of its material.
+    std::span<const HidingFace> HidingFaces() const;
 
     /// Null while the model is being read.
     const std::shared_ptr<const ModelPart>& Recipe() const { return recipe; }
@@ -33,6 +35,7 @@ private:
     mutable std::optional<std::vector<Surface>> surfaces, coarseSurfaces;
     mutable Bounds extent;
     mutable std::optional<TriangleList> solid;
+    mutable std::optional<std::vector<HidingFace>> hidingFaces;
 };
 
 }  // namespace hm

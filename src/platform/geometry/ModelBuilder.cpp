@@ -227,6 +227,29 @@ std::vector<Surface> BuildSurfaces(const ModelPart& recipe, Detail detail) {
     return std::move(painter.surfaces);
 }
 
+std::vector<HidingFace> BuildHidingFaces(const ModelPart& recipe) {
+    std::vector<HidingFace> faces;
+    auto add = [&](const Site& site) {
+        if (site.part.hidingFaces.empty() || !site.Get(&PartStyle::visible, true) ||
+            site.Get(&PartStyle::rough, 0.0f) > 0)
+            return;
+        for (const Site* bent = &site; bent; bent = bent->outer) {
+            if (bent->part.swayHeight > 0) return;
+        }
+        const Material material = site.Get(&PartStyle::material, Material());
+        const bool mirrored = Mirrors(site.toModel);
+        for (const std::array<Vec3, 4>& face : site.part.hidingFaces) {
+            HidingFace& placed = faces.emplace_back(HidingFace{{}, material});
+            for (std::size_t i = 0; i < face.size(); ++i) {
+                // A mirror turns the winding round, and with it the side that the face looks out of.
+                placed.corners[mirrored ? 3 - i : i] = Vec3(site.toModel * Vec4(face[i], 1));
+            }
+        }
+    };
+    Visit(recipe, nullptr, Dice(0), add, Detail::Full);
+    return faces;
+}
+
 TriangleList BuildSolid(const ModelPart& recipe) {
     TriangleList solid;
     std::vector<Vec3> points;

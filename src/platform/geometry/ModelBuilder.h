@@ -20,4 +20,16 @@ enum class Detail { Full, Coarse };
 std::vector<Surface> BuildSurfaces(const ModelPart& recipe, Detail detail = Detail::Full);
 TriangleList BuildSolid(const ModelPart& recipe);
 
+/// A flat face that is drawn whole and hides what lies behind it, seen from in front: the solid part of a
+/// wall's side or a box's face, in the model's space, wound so that `FaceNormal` looks out of it. The
+/// material says which surface draws it.
+struct HidingFace {
+    std::array<Vec3, 4> corners;
+    Material material;
+};
+
+/// Those of the recipe's walls and boxes that are seen, at full detail: not those of parts that are
+/// hidden, roughened or bent by the wind, whose drawn faces stray from their flat outline.
+std::vector<HidingFace> BuildHidingFaces(const ModelPart& recipe);
+
 }  // namespace hm

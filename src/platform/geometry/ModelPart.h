@@ -33,6 +33,8 @@ struct ModelPart {
     Shape shape;
     Shape coarseShape;  ///< With fewer sides, for afar; without faces where it is `shape` itself.
     std::optional<HeightField> heightField;  ///< What the shape was made from, if it is ground.
+    /// The flat faces of a wall or box that the shape surely covers, in the part's own space.
+    std::vector<std::array<Vec3, 4>> hidingFaces;
     std::vector<std::shared_ptr<const ModelPart>> parts;
 
     /// The part is built once for each of these.

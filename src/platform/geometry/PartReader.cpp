@@ -47,7 +47,8 @@ struct ShapeData {
 
     /// Makes `shape`, and `coarse` too where the shape is round: the same with fewer sides and rings, as a
     /// far one is drawn. `coarse` stays empty where it would be no coarser.
-    void Make(Reader& reader, const Node& node, Shape& shape, Shape& coarse) const {
+    void Make(Reader& reader, const Node& node, Shape& shape, Shape& coarse,
+              std::vector<std::array<Vec3, 4>>& hiding) const {
         const std::array given{box.has_value(),   sphere.has_value(), cylinder.has_value(),
                                cone.has_value(),  prism.has_value(),  outline.has_value(),
                                lathe.has_value(), tube.has_value(),   wall.has_value(),
@@ -69,6 +70,37 @@ struct ShapeData {
         const Vec2 pointed = PointedRadius();
         if (round && (fewerAround < around || (sphere && fewerDown < down) || pointed != radius))
             coarse = Omitted(Primitive(fewerAround, fewerDown, pointed));
+        if (box || wall) hiding = HidingFaces(shape);
+    }
+
+    /// A box's faces as they are; a wall's sides as the rectangles of their solid parts, since the faces
+    /// that draw them are cut wherever an opening's edge runs across.
+    std::vector<std::array<Vec3, 4>> HidingFaces(const Shape& shape) const {
+        std::vector<std::array<Vec3, 4>> faces;
+        if (box) {
+            for (const Shape::Face& face : shape.faces) {
+                if (face.count == 4) {
+                    faces.push_back({shape.points[face.corners[0]], shape.points[face.corners[1]],
+                                     shape.points[face.corners[2]], shape.points[face.corners[3]]});
+                }
+            }
+            return faces;
+        }
+        std::vector<Opening> holes;
+        for (const Vec4& opening : openings) holes.push_back({opening.x, opening.y, opening.z, opening.w});
+        const bool front = std::ranges::find(omit, Side::front) == omit.end();
+        const bool back = std::ranges::find(omit, Side::back) == omit.end();
+        const float z = wall->z / 2;
+        for (const Vec4& pane : shapes::WallPanes(*wall, holes)) {
+            // Wound as the wall's own faces are: the front looks along -z, the back along +z.
+            if (front)
+                faces.push_back({Vec3(pane.x, pane.y, -z), Vec3(pane.x, pane.w, -z), Vec3(pane.z, pane.w, -z),
+                                 Vec3(pane.z, pane.y, -z)});
+            if (back)
+                faces.push_back({Vec3(pane.z, pane.y, z), Vec3(pane.z, pane.w, z), Vec3(pane.x, pane.w, z),
+                                 Vec3(pane.x, pane.y, z)});
+        }
+        return faces;
     }
 
     /// A tube's radius with an end that is much narrower than the other made a point.
@@ -187,7 +219,7 @@ std::shared_ptr<const ModelPart> ReadPart(Reader& reader, const Node& node, Colo
     part->swayHeight = data.sway;
     part->seed = data.seed;
 
-    data.Make(reader, node, part->shape, part->coarseShape);
+    data.Make(reader, node, part->shape, part->coarseShape, part->hidingFaces);
     part->heightField = data.heightField;
     part->placements = data.Placements(part->shape.points.empty() ? 0 : part->shape.Extent().min.y);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace hm {
 namespace {
@@ -224,29 +225,44 @@ Shape Tube(std::span<const Vec3> path, Vec2 radius, int sides) {
     return tube;
 }
 
-Shape Wall(Vec3 size, std::span<const Opening> openings) {
-    std::vector<float> xs, ys;
-    for (const Opening& opening : openings) {
-        xs.insert(xs.end(), {opening.center - opening.width / 2, opening.center + opening.width / 2});
-        ys.insert(ys.end(), {opening.bottom, opening.bottom + opening.height});
+/// A wall's grid: where it is cut across and up, and which of the cells between the cuts are solid.
+struct WallGrid {
+    WallGrid(Vec3 size, std::span<const Opening> openings) : openings(openings) {
+        for (const Opening& opening : openings) {
+            xs.insert(xs.end(), {opening.center - opening.width / 2, opening.center + opening.width / 2});
+            ys.insert(ys.end(), {opening.bottom, opening.bottom + opening.height});
+        }
+        xs = Cuts(xs, -size.x / 2, size.x / 2);
+        ys = Cuts(ys, 0, size.y);
+        columns = int(xs.size()) - 1;
+        rows = int(ys.size()) - 1;
     }
-    xs = Cuts(xs, -size.x / 2, size.x / 2);
-    ys = Cuts(ys, 0, size.y);
-    const int columns = int(xs.size()) - 1, rows = int(ys.size()) - 1;
 
-    Shape wall;
-    for (const float y : ys) {
-        for (const float x : xs)
-            wall.points.insert(wall.points.end(), {{x, y, -size.z / 2}, {x, y, size.z / 2}});
-    }
-    const auto filled = [&](int column, int row) {
+    bool Filled(int column, int row) const {
         if (column < 0 || row < 0 || column >= columns || row >= rows) return false;
         const Vec2 middle = Vec2(xs[column] + xs[column + 1], ys[row] + ys[row + 1]) * 0.5f;
         return std::ranges::none_of(openings, [&](const Opening& opening) {
             return std::abs(middle.x - opening.center) < opening.width / 2 && middle.y > opening.bottom &&
                    middle.y < opening.bottom + opening.height;
         });
-    };
+    }
+
+    std::span<const Opening> openings;
+    std::vector<float> xs, ys;
+    int columns = 0, rows = 0;
+};
+
+Shape Wall(Vec3 size, std::span<const Opening> openings) {
+    const WallGrid grid(size, openings);
+    const std::vector<float>&xs = grid.xs, &ys = grid.ys;
+    const int columns = grid.columns, rows = grid.rows;
+    const auto filled = [&](int column, int row) { return grid.Filled(column, row); };
+
+    Shape wall;
+    for (const float y : ys) {
+        for (const float x : xs)
+            wall.points.insert(wall.points.end(), {{x, y, -size.z / 2}, {x, y, size.z / 2}});
+    }
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (!filled(column, row)) continue;
@@ -266,6 +282,34 @@ Shape Wall(Vec3 size, std::span<const Opening> openings) {
         }
     }
     return wall;
+}
+
+std::vector<Vec4> WallPanes(Vec3 size, std::span<const Opening> openings) {
+    const WallGrid grid(size, openings);
+    std::vector<bool> taken(std::size_t(std::max(grid.columns, 0) * std::max(grid.rows, 0)), false);
+    const auto free = [&](int column, int row) {
+        return grid.Filled(column, row) && !taken[std::size_t(row * grid.columns + column)];
+    };
+    // From the bottom left, each pane runs as far right as the wall is solid, then up as far as every cell
+    // across it is.
+    std::vector<Vec4> panes;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (!free(column, row)) continue;
+            int right = column + 1;
+            while (free(right, row)) ++right;
+            int top = row + 1;
+            while (top < grid.rows && std::ranges::all_of(std::views::iota(column, right),
+                                                          [&](int across) { return free(across, top); }))
+                ++top;
+            for (int up = row; up < top; ++up) {
+                for (int across = column; across < right; ++across)
+                    taken[std::size_t(up * grid.columns + across)] = true;
+            }
+            panes.emplace_back(grid.xs[column], grid.ys[row], grid.xs[right], grid.ys[top]);
+        }
+    }
+    return panes;
 }
 
 }  // namespace shapes

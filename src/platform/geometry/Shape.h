@@ -58,6 +58,9 @@ Shape Lathe(std::span<const Vec2> profile, int sides);
 Shape Tube(std::span<const Vec3> path, Vec2 radius, int sides);
 /// Runs along x, stands on y = 0 and is `size.z` thick.
 Shape Wall(Vec3 size, std::span<const Opening> openings);
+/// The solid parts of that wall's faces as few rectangles that do not overlap: left, bottom, right and top
+/// in x and y.
+std::vector<Vec4> WallPanes(Vec3 size, std::span<const Opening> openings);
 
 }  // namespace shapes
 }  // namespace hm

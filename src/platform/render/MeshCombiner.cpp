@@ -13,6 +13,9 @@
 namespace hm {
 namespace {
 
+/// Faces narrower than this cover too little of the view to be worth their cost.
+constexpr float kNarrowestHider = 0.3f;
+
 bool IsScenery(const SceneObject& object) {
     return object.IsActiveSelf() && std::ranges::all_of(object.Components(), [](const auto& component) {
                return dynamic_cast<const Scenery*>(component.get()) != nullptr;
@@ -53,6 +56,21 @@ void MeshCombiner::Take(MeshRenderer& renderer) {
         if (index == std::ssize(styles)) styles.push_back(style);
         sources.push_back({&surfaces[i].mesh, renderer.Object().WorldMatrix(), renderer.color, index});
     }
+    const Mat4& toWorld = renderer.Object().WorldMatrix();
+    const bool mirrored = Mirrors(toWorld);
+    for (const HidingFace& face : renderer.model->HidingFaces()) {
+        const auto surface =
+            std::ranges::find(surfaces, face.material, &Surface::material) - surfaces.begin();
+        if (surface == std::ssize(surfaces)) continue;
+        Hider hider{{}, 0, {}};
+        for (std::size_t i = 0; i < face.corners.size(); ++i)
+            hider.corners[mirrored ? 3 - i : i] = Vec3(toWorld * Vec4(face.corners[i], 1));
+        const Vec3 along = hider.corners[1] - hider.corners[0], across = hider.corners[3] - hider.corners[0];
+        if (std::min(length(along), length(across)) < kNarrowestHider) continue;
+        const Style style{renderer.SharedMaterial(int(surface)), renderer.castsShadow};
+        hider.style = int(std::ranges::find(styles, style) - styles.begin());
+        hiders.push_back(hider);
+    }
     renderer.SetEnabled(false);
 }
 
@@ -73,6 +91,10 @@ void MeshCombiner::BuildChunks() {
         chunks.push_back({std::move(chunk.mesh), chunk.material,
                           chunk.room == ChunkSorter::kOutdoors ? nullptr : volumes[chunk.room]});
     }
+    for (Hider& hider : hiders) {
+        const int room = sorter.RoomOfFace(hider.corners);
+        hider.volume = room == ChunkSorter::kOutdoors ? nullptr : volumes[room];
+    }
 }
 
 void MeshCombiner::Submit(FramePlanner& planner) {
@@ -84,6 +106,12 @@ void MeshCombiner::Submit(FramePlanner& planner) {
         const Room* room = chunk.volume && chunk.volume->IsLive() ? &chunk.volume->Space() : nullptr;
         planner.Add(chunk.mesh, style.material.CurrentLook(),
                     {.toWorld = moved, .room = room, .castsShadow = style.castsShadow, .detailAsRoom = true});
+    }
+    for (const Hider& hider : hiders) {
+        const Room* room = hider.volume && hider.volume->IsLive() ? &hider.volume->Space() : nullptr;
+        for (std::size_t i = 0; i < movedCorners.size(); ++i)
+            movedCorners[i] = Vec3(Placed(moved, hider.corners[i]));
+        planner.AddHidingFace(movedCorners, styles[hider.style].material.CurrentLook(), room);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -41,6 +42,12 @@ private:
         int style;
         Ref<IndoorVolume> volume;
     };
+    /// A flat face of the scenery that hides what lies behind it, in the world.
+    struct Hider {
+        std::array<Vec3, 4> corners;
+        int style;
+        Ref<IndoorVolume> volume;
+    };
 
     /// Returns whether nothing is left of the object that matters.
     bool Gather(SceneObject& object);
@@ -50,6 +57,8 @@ private:
     std::vector<Source> sources;  ///< Waiting for the first drawn frame; a run without a screen never pays.
     std::vector<Style> styles;
     std::vector<Chunk> chunks;
+    std::vector<Hider> hiders;
+    std::array<Vec3, 4> movedCorners;
     Mat4 combinedAt{1};
 };
 

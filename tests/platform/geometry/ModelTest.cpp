@@ -62,6 +62,55 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsEvenWhenMirrored) {
     }
 }
 
+// The faces that hide what is behind them are those of walls and boxes that are drawn, where they are drawn
+// and looking the way that they do: a wall's cut-out openings are left out of them and its cuts do not split
+// them; a side that is omitted, and any part hidden, roughened or bent by the wind, gives none; a mirror
+// keeps them looking outwards.
+TEST_F(ModelTest, HidingFacesAreTheDrawnFlatFacesOfWallsAndBoxes) {
+    struct Case {
+        const char* recipe;
+        float towards, away, across;  ///< Their area looking along -z, along +z, and any other way.
+        std::size_t most;             ///< How many there may be at most.
+    };
+    for (const auto& [recipe, towards, away, across, most] : {
+             Case{"{wall: [6, 3, 0.5], openings: [[-2, 0, 1, 2], [1, 1, 2, 1], [0, 0, 0, 0.5]]}", 14, 14, 0,
+                  12},
+             {"{wall: [6, 3, 0.5], openings: [[0, 0, 0, 0.5], [0, 0, 0, 1.5], [-1, 0, 0, 0]]}", 18, 18, 0, 2},
+             {"{wall: [6, 3, 0.5], omit: [back]}", 18, 0, 0, 1},
+             {"{wall: [2, 2, 0.2], omit: [back], at: [0, 0, 1], mirror: z}", 4, 4, 0, 2},
+             {"{box: [1, 2, 3], omit: [top]}", 2, 2, 2 * 6 + 3, 5},
+             {"{box: 1, at: [2, 0, 1], mirror: xz}", 4, 4, 16, 24},
+             {"{parts: [{box: 1, visible: false}, {box: 1, rough: 0.01}, {box: 1, sway: 1}, {sphere: 1}]}", 0,
+              0, 0, 0},
+         }) {
+        const Model& model = Make(recipe);
+        float seen[3] = {0, 0, 0};
+        for (const HidingFace& face : model.HidingFaces()) {
+            const auto& c = face.corners;
+            const Vec3 outwards = cross(c[2] - c[0], c[3] - c[1]);
+            const float area = length(outwards) / 2;
+            const Vec3 look = normalize(outwards);
+            seen[look.z < -0.99f ? 0 : look.z > 0.99f ? 1 : 2] += area;
+            // It lies on a drawn triangle that looks the same way.
+            const Vec3 middle = (c[0] + c[1] + c[2] + c[3]) / 4.0f;
+            const Mesh& mesh = model.Surfaces()[0].mesh;
+            bool onOne = false;
+            for (std::size_t i = 0; i + 2 < mesh.indices.size() && !onOne; i += 3) {
+                const Vec3 a = mesh.vertices[mesh.indices[i]].position,
+                           b = mesh.vertices[mesh.indices[i + 1]].position,
+                           d = mesh.vertices[mesh.indices[i + 2]].position;
+                const Vec3 facing = cross(b - a, d - a);
+                onOne = dot(normalize(facing), look) > 0.99f && std::abs(dot(middle - a, look)) < 1e-3f;
+            }
+            EXPECT_TRUE(onOne) << recipe << " at " << middle.x << ", " << middle.y << ", " << middle.z;
+        }
+        EXPECT_NEAR(seen[0], towards, 1e-3f) << recipe;
+        EXPECT_NEAR(seen[1], away, 1e-3f) << recipe;
+        EXPECT_NEAR(seen[2], across, 1e-3f) << recipe;
+        EXPECT_LE(model.HidingFaces().size(), most) << recipe;
+    }
+}
+
 // A flat end takes two triangles fewer than its sides; a pointed one, such as a sphere's pole or a cone's
 // tip, takes as many.
 TEST_F(ModelTest, FlatEndsTakeTwoTrianglesFewerThanTheirSides) {

@@ -82,5 +82,38 @@ TEST(OcclusionTest, ASolidFillsTheCellsWithinItsOutlineHoweverFew) {
     }
 }
 
+// A flat face fills each cell as deep as it lies there: a wall that runs away from the eye hides what stands
+// behind its near end long before its far end; one that runs past the eye still hides behind what is in
+// view of it; and a speck in front of it, or past its edge, shows.
+TEST(OcclusionTest, AFaceHidesWhatLiesBehindItWhereverItIsSeenFrom) {
+    struct Case {
+        const char* what;
+        std::array<Vec3, 4> corners;
+        Vec3 speck;
+        bool hidden;
+    };
+    // Upright, facing the eye, 4 m wide and 3 m high, 5 m off.
+    const std::array<Vec3, 4> across{Vec3(-2, -1.5f, 5), Vec3(-2, 1.5f, 5), Vec3(2, 1.5f, 5),
+                                     Vec3(2, -1.5f, 5)};
+    // Upright on the right, running from 1 m to 40 m off, and from 4 m behind the eye to 40 m.
+    const std::array<Vec3, 4> away{Vec3(1, -1.5f, 1), Vec3(1, 1.5f, 1), Vec3(1, 1.5f, 40),
+                                   Vec3(1, -1.5f, 40)};
+    const std::array<Vec3, 4> past{Vec3(1, -1.5f, -4), Vec3(1, 1.5f, -4), Vec3(1, 1.5f, 40),
+                                   Vec3(1, -1.5f, 40)};
+    for (const auto& [what, corners, speck, hidden] : {
+             Case{"behind the middle", across, {0.5f, 0.3f, 5.3f}, true},
+             {"in front of the middle", across, {0.5f, 0.3f, 4.7f}, false},
+             {"past its edge", across, {3.6f, 0, 8}, false},
+             {"behind the near end of one that runs away", away, {1.6f, 0, 3}, true},
+             {"in front of its far end, beside its near end", away, {0.8f, 0, 3}, false},
+             {"behind one that runs past the eye", past, {1.6f, 0, 3}, true},
+         }) {
+        Occlusion occlusion;
+        occlusion.Begin(glm::perspectiveLH_NO(radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+        occlusion.AddFace(corners);
+        EXPECT_EQ(occlusion.Hides(Around(speck, 0.05f)), hidden) << what;
+    }
+}
+
 }  // namespace
 }  // namespace hm

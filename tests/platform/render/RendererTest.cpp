@@ -156,6 +156,44 @@ TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindItAndOnlyWhileItIsSu
     EXPECT_FALSE(shown({0, 0, 14}));
 }
 
+// A combined wall hides what stands wholly behind it, seen from a side that is drawn: not through its
+// doorway, not from behind where its back is left out, and not while it shows through.
+TEST_F(RendererTest, SceneryWallsHideWhatStandsBehindThemFromTheSideThatIsDrawn) {
+    LoadScene(R"(
+        material Clear: {blend: Transparent}
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - name: Town
+            CombineOnStart: {}
+            children:
+              - {name: Front, position: [0, -1, 6],
+                 MeshRenderer: {model: {wall: [12, 4, 0.2], openings: [[0, 0, 1.2, 2.2]], omit: [back]}}}
+              - {name: Both, position: [30, -1, 6], MeshRenderer: {model: {wall: [12, 4, 0.2]}}}
+              - {name: Pane, position: [-30, -1, 6], MeshRenderer: {model: {wall: [12, 4, 0.2], material: Clear}}}
+          - {name: Thing, MeshRenderer: {model: {box: 0.4}}}
+    )");
+    const auto shown = [&](Vec3 eye, float yaw, Vec3 place) {
+        Object("Eye").SetPosition(eye);
+        Object("Eye").SetRotation(glm::angleAxis(radians(yaw), kUp));
+        Object("Thing").SetPosition(place);
+        Step(1);
+        return std::ranges::any_of(
+            Plan().opaque, [&](const Draw* draw) { return draw->toWorld == Object("Thing").WorldMatrix(); });
+    };
+    for (const auto& [eye, yaw, place, seen] : {
+             std::tuple{Vec3(0), 0.0f, Vec3(2.5f, 0, 12), false},
+             {Vec3(0), 0.0f, Vec3(0, -0.3f, 12), true},
+             {Vec3(0), 0.0f, Vec3(2.5f, 0, 4), true},
+             {Vec3(2, 0, 14), 180.0f, Vec3(2.5f, 0, 1), true},
+             {Vec3(32, 0, 14), 180.0f, Vec3(32.5f, 0, 1), false},
+             {Vec3(30, 0, 0), 0.0f, Vec3(32.5f, 0, 12), false},
+             {Vec3(-30, 0, 0), 0.0f, Vec3(-27.5f, 0, 12), true},
+         }) {
+        EXPECT_EQ(shown(eye, yaw, place), seen)
+            << "from " << eye.x << ", " << eye.z << " at " << place.x << ", " << place.y << ", " << place.z;
+    }
+}
+
 // From afar a mesh leaves out its small pieces: its occluder still counts while every piece that reaches
 // into it is drawn.
 TEST_F(RendererTest, AnOccluderCountsFromAfarWhileThePiecesThatReachIntoItAreDrawn) {

@@ -24,9 +24,7 @@ constexpr std::size_t kNoChunk = ~std::size_t{0};
 
 }  // namespace
 
-void ChunkSorter::Add(const Mesh& mesh, const Mat4& toWorld, Color tint, int material) {
-    Place(mesh, toWorld, tint);
-    const Bounds bounds = mesh.Extent().Transformed(toWorld);
+void ChunkSorter::FindNearRooms(const Bounds& bounds) {
     nearRooms.clear();
     for (int i = 0; i < int(rooms.size()); ++i) {
         const Bounds& room = rooms[i]->Extent();
@@ -35,6 +33,19 @@ void ChunkSorter::Add(const Mesh& mesh, const Mat4& toWorld, Color tint, int mat
             nearRooms.push_back(i);
         }
     }
+}
+
+int ChunkSorter::RoomOfFace(std::span<const Vec3, 4> corners) {
+    Bounds bounds;
+    for (const Vec3& corner : corners) bounds.Add(corner);
+    FindNearRooms(bounds);
+    return RoomOf({corners[0], corners[1], corners[2]});
+}
+
+void ChunkSorter::Add(const Mesh& mesh, const Mat4& toWorld, Color tint, int material) {
+    Place(mesh, toWorld, tint);
+    const Bounds bounds = mesh.Extent().Transformed(toWorld);
+    FindNearRooms(bounds);
 
     const bool mirrored = Mirrors(toWorld);
     const float scale = LargestScale(toWorld);

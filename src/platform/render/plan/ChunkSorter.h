@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "platform/geometry/Mesh.h"
@@ -25,11 +26,15 @@ public:
     /// `material` is any number by which the caller tells materials apart.
     void Add(const Mesh& mesh, const Mat4& toWorld, Color tint, int material);
     std::vector<Chunk> Finish();
+    /// The room, or `kOutdoors`, that a flat face whose corners these are in the world belongs to, as its
+    /// triangles would: wound as they are drawn, it belongs to the space that it looks into.
+    int RoomOfFace(std::span<const Vec3, 4> corners);
 
 private:
     using Key = std::tuple<int, int, int, int>;
 
     void Place(const Mesh& mesh, const Mat4& toWorld, Color tint);
+    void FindNearRooms(const Bounds& bounds);
     int RoomOf(const std::array<Vec3, 3>& corners) const;
     /// Halves the triangle's sides longer than `longestEdge` into `split`, adding the new corners to
     /// `placed`.

@@ -159,6 +159,25 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     return seen;
 }
 
+void FramePlanner::AddHidingFace(std::span<const Vec3, 4> corners, const Look& look, const Room* room) {
+    if (look.blend != Blend::Opaque || look.color.a < 1 || look.sway != 0) return;
+    // Its back is drawn only where the look has two sides.
+    const Vec3 outwards = cross(corners[2] - corners[0], corners[3] - corners[1]);
+    if (!look.twoSided && !(dot(View().eye - corners[0], outwards) > 0)) return;
+    Bounds bounds;
+    for (const Vec3& corner : corners) bounds.Add(corner);
+    // Left out where the mesh's part that holds it would be: in the fog, in a room seen from too far, or
+    // as a piece too small for its distance.
+    const float range = View().DistanceTo(bounds);
+    if ((look.fogged && range >= View().fogEnd * look.fogScale) || !View().frustum.Touches(bounds)) return;
+    if (room && View().DistanceTo(room->Extent()) > room->seenWithin) return;
+    const float detailRange = room ? View().DistanceTo(room->Extent()) : range;
+    float smallest = look.keepsDetail ? 0 : detailRange * setting.quality.smallestDetail;
+    if (IsShutOut(room)) smallest = std::max(smallest, kSmallestGlimpsedPiece);
+    if (std::sqrt(length(outwards) / 2) < smallest) return;
+    occlusion.AddFace(corners);
+}
+
 bool FramePlanner::Shows(const Bounds& bounds) const {
     if (bounds.IsEmpty() || !View().Sees(bounds)) return false;
     // Flat things lie on a room's walls and tables, well within the boxes that reach to the walls' middles.

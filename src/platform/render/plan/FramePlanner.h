@@ -48,6 +48,10 @@ public:
     /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it, which
     /// an occluder that comes later may yet undo.
     bool Add(const Mesh& mesh, const Look& look, const Placement& placement);
+    /// A flat face of a mesh added this frame, drawn with `look` and as a part of `room` (null outdoors),
+    /// with these corners in the world, wound so that `FaceNormal` looks out of it. Where the mesh is drawn
+    /// and the eye sees its face, it hides what lies behind.
+    void AddHidingFace(std::span<const Vec3, 4> corners, const Look& look, const Room* room);
     /// A soft ball of light; all of them share one draw call.
     void AddHalo(Vec3 center, float diameter, Color color);
     /// Fills the draw lists and the shadow view of `plan`.

@@ -142,7 +142,12 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
         if (OnOutline(hull, slack, Vec2(cell))) farthest = std::max(farthest, cell.z);
     }
 
-    low = Vec2(kNothing), high = Vec2(-kNothing);
+    Fill([farthest](int, int) { return farthest; });
+}
+
+template <class DepthAt>
+void Occlusion::Fill(const DepthAt& depthAt) {
+    Vec2 low(kNothing), high(-kNothing);
     for (const Vec2 corner : hull) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
@@ -158,12 +163,70 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
             const int right = std::min(int(std::floor(std::min(below->y, above->y))), kColumns);
             for (int column = left; column < right; ++column) {
                 float& depth = depths[std::size_t(row) * kColumns + std::size_t(column)];
-                depth = std::min(depth, farthest);
+                depth = std::min(depth, depthAt(column, row));
                 empty = false;
             }
         }
         below = above;
     }
+}
+
+void Occlusion::AddFace(std::span<const Vec3, 4> corners) {
+    // The face is cut where it crosses the near plane, so that a wall that runs past the eye still hides
+    // what lies behind the part of it in view.
+    std::array<Vec4, 4> clip;
+    for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = Placed(toClip, corners[i]);
+    std::array<Vec4, 5> kept;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        const Vec4 a = clip[i], b = clip[Next(i, clip.size())];
+        const bool aIn = a.w > kNearest, bIn = b.w > kNearest;
+        if (aIn) kept[count++] = a;
+        if (aIn != bIn) kept[count++] = a + (b - a) * ((kNearest - a.w) / (b.w - a.w));
+    }
+    if (count < 3) return;
+
+    // Over the screen, one over the depth of a flat face changes evenly, so it is a plane in cells; where
+    // the face is seen edge on, it hides nothing.
+    outline.clear();
+    std::array<Vec3, 5> projected{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 cell = (Vec2(kept[i]) / kept[i].w * 0.5f + 0.5f) * Vec2(kColumns, kRows);
+        projected[i] = Vec3(cell, 1 / kept[i].w);
+        outline.push_back(cell);
+    }
+    std::size_t widest = 1;
+    float widestArea = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const float area = std::abs(Cross(outline[0], outline[i], outline[i + 1]));
+        if (area > widestArea) widest = i, widestArea = area;
+    }
+    if (widestArea < 1e-3f) return;
+    const Vec3 normal = cross(projected[widest] - projected[0], projected[widest + 1] - projected[0]);
+    if (std::abs(normal.z) < 1e-9f) return;
+    // inverse depth = slope.x * x + slope.y * y + offset, in cells.
+    const Vec2 slope = -Vec2(normal) / normal.z;
+    const float offset = projected[0].z - dot(slope, Vec2(projected[0]));
+
+    Vec2 low(kNothing), high(-kNothing);
+    for (const Vec2 corner : outline) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    constexpr float kRounding = 0.01f;
+    const Vec2 first = glm::max(glm::ceil(low - kRounding), Vec2(0));
+    const Vec2 last = glm::min(glm::floor(high + kRounding), Vec2(kColumns, kRows));
+    if (!(first.x < last.x) || !(first.y < last.y)) return;
+    ConvexHull(outline, hull);
+    if (hull.size() < 3) return;
+    // A cell lies as deep as the face is at its deepest corner there, as the inverse depth is least at a
+    // corner; a little deeper still, for rounding.
+    Fill([&](int column, int row) {
+        const float x = float(column), y = float(row);
+        const float least =
+            std::min(slope.x * x, slope.x * (x + 1)) + std::min(slope.y * y, slope.y * (y + 1)) + offset;
+        return least > 0 ? 1.0001f / least : kNothing;
+    });
 }
 
 bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {

@@ -20,6 +20,8 @@ public:
     void Begin(const Mat4& worldToClip);
     /// A solid is the convex hull of these points in the world, which something drawn this frame fills.
     void AddSolid(std::span<const Vec3> points);
+    /// A flat, convex face with these corners in the world, which is drawn where the eye sees it.
+    void AddFace(std::span<const Vec3, 4> corners);
     /// Whether solids in front of every point of the box, which `toWorld` places, cover all of its part of
     /// the view.
     bool Hides(const Bounds& box, const Mat4& toWorld = Mat4(1)) const;
@@ -29,11 +31,14 @@ private:
     /// The cells that a point falls into, across and up, and its depth along the view; nothing for a point
     /// that is not well in front of the eye.
     std::optional<Vec3> Project(Vec3 point) const;
+    /// Fills the cells within `hull` no deeper than `depthAt(column, row)`.
+    template <class DepthAt>
+    void Fill(const DepthAt& depthAt);
 
     Mat4 toClip{1};
     std::vector<float> depths;    ///< Row by row, from the bottom; the greatest float where nothing is solid.
     std::vector<Vec3> projected;  ///< A solid's points, in cells and depth.
-    std::vector<Vec2> corners, hull;
+    std::vector<Vec2> corners, outline, hull;
     std::vector<float> slack;  ///< How far inside each of the hull's edges a point still lies on it.
     bool empty = true;
 };
