@@ -161,6 +161,7 @@ TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindItAndOnlyWhileItIsSu
 TEST_F(RendererTest, SceneryWallsHideWhatStandsBehindThemFromTheSideThatIsDrawn) {
     LoadScene(R"(
         material Clear: {blend: Transparent}
+        material Bending: {sway: 0.5}
         scene Test:
           - {name: Eye, Camera: {}}
           - name: Town
@@ -171,7 +172,18 @@ TEST_F(RendererTest, SceneryWallsHideWhatStandsBehindThemFromTheSideThatIsDrawn)
               - {name: Both, position: [30, -1, 6], MeshRenderer: {model: {wall: [12, 4, 0.2]}}}
               - {name: Pane, position: [-30, -1, 6], MeshRenderer: {model: {wall: [12, 4, 0.2], material: Clear}}}
           - {name: Thing, MeshRenderer: {model: {box: 0.4}}}
+          - {name: Tree, position: [0, 0, -20], MeshRenderer: {model: {box: 0.4, sway: 1, material: Bending}}}
     )");
+    // What the wind bends is hidden only where it stays behind the wall however far it bends.
+    Step(1);
+    const auto treeShown = [&](Vec3 place) {
+        Object("Tree").SetPosition(place);
+        Step(1);
+        return std::ranges::any_of(
+            Plan().opaque, [&](const Draw* draw) { return draw->toWorld == Object("Tree").WorldMatrix(); });
+    };
+    EXPECT_FALSE(treeShown({2.5f, 0, 12}));
+    EXPECT_TRUE(treeShown({1.9f, 0, 12}));
     const auto shown = [&](Vec3 eye, float yaw, Vec3 place) {
         Object("Eye").SetPosition(eye);
         Object("Eye").SetRotation(glm::angleAxis(radians(yaw), kUp));

@@ -20,6 +20,9 @@ constexpr float kShadowRadius = 27, kShadowLead = 15, kShadowDepth = 60;
 /// A lamp that adds less than this to the brightest point of a surface, where the strongest of its colour's
 /// channels counts, is left out of its draw: a step of one in 255 or less on the screen.
 constexpr float kFaintestLamp = 0.012f;
+/// The farthest that the wind moves a vertex, in metres for each unit of its look's sway: the shaders push
+/// the loosest vertex by the sway along the wind's direction, times at most 1.25.
+constexpr float kFarthestBend = 1.25f;
 
 /// The fog is worked out at the corners of triangles no longer than this share of their distance from the
 /// eye, and a lamp's light at those of triangles no longer than this share of its range and of its distance:
@@ -237,13 +240,18 @@ void FramePlanner::End(FramePlan& plan) {
         {.room = nullptr});
 
     // Occluders are known only once every mesh has come, so what they hide is taken out of the view here. It
-    // may still cast a shadow into it. What the wind bends may reach out of its bounds, so it is left alone.
+    // may still cast a shadow into it. What the wind bends reaches out of its bounds by as far as it bends.
     if (!occlusion.IsEmpty()) {
         for (Entry& entry : entries) {
             const Draw& draw = entry.draw;
-            if (entry.seen && !draw.foreground && draw.look.sway == 0 &&
-                occlusion.Hides(draw.mesh->Extent(), draw.toWorld))
-                entry.seen = false;
+            if (!entry.seen || draw.foreground) continue;
+            if (draw.look.sway == 0) {
+                entry.seen = !occlusion.Hides(draw.mesh->Extent(), draw.toWorld);
+            } else {
+                const Bounds bent = draw.mesh->Extent().Transformed(draw.toWorld);
+                const Vec3 reach(kFarthestBend * draw.look.sway);
+                entry.seen = !occlusion.Hides({bent.min - reach, bent.max + reach});
+            }
         }
     }
 
