@@ -115,5 +115,25 @@ TEST(OcclusionTest, AFaceHidesWhatLiesBehindItWhereverItIsSeenFrom) {
     }
 }
 
+// Two faces that meet fill together the cells that their shared edge runs through, so that what lies
+// behind the edge is hidden; where a gap, however narrow, parts them, it shows through.
+TEST(OcclusionTest, FacesThatMeetFillTheCellsAlongTheirEdgeTogether) {
+    // A wall 5 m off, and a ceiling that meets its top at a slant, so that their edge runs through cells.
+    const auto seen = [](float gap, Vec3 speck) {
+        Occlusion occlusion;
+        occlusion.Begin(glm::perspectiveLH_NO(radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+        occlusion.AddFace(
+            std::array{Vec3(-3, -1.5f, 5), Vec3(-3, 0.537f, 5), Vec3(3, 0.537f, 5), Vec3(3, -1.5f, 5)});
+        occlusion.AddFace(std::array{Vec3(-3, 0.537f + gap, 5), Vec3(-3, 0.537f + gap, 1),
+                                     Vec3(3, 0.537f + gap, 1), Vec3(3, 0.537f + gap, 5)});
+        return !occlusion.Hides(Around(speck, 0.02f));
+    };
+    // Behind the edge, at 12 m: its line is at 0.537 * 12 / 5 there.
+    const Vec3 behindEdge(0.31f, 0.537f * 12 / 5, 12);
+    EXPECT_FALSE(seen(0, behindEdge));
+    EXPECT_TRUE(seen(0.01f, behindEdge));
+    EXPECT_FALSE(seen(0, {0.31f, -1, 12}));
+}
+
 }  // namespace
 }  // namespace hm

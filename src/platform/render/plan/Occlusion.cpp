@@ -97,7 +97,11 @@ const std::array<Vec3, 24>& Rings() {
 void Occlusion::Begin(const Mat4& worldToClip) {
     toClip = worldToClip;
     if (!empty || depths.empty()) depths.assign(std::size_t(kColumns) * kRows, kNothing);
+    if (anyPartial) partial.assign(depths.size(), {-1, kNothing});
     empty = true;
+    anyPartial = false;
+    shapes.clear();
+    outlines.clear();
 }
 
 std::optional<Vec3> Occlusion::Project(Vec3 point) const {
@@ -152,23 +156,99 @@ void Occlusion::Fill(const DepthAt& depthAt) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
-    // Only cells whose four corners all lie within the hull are surely filled; as the hull is convex, those
-    // of a row lie between where its lower and its upper edge cross the hull, on both.
-    const int bottom = std::max(int(std::ceil(low.y)), 0), top = std::min(int(std::floor(high.y)), kRows);
+    const auto shape = int(shapes.size());
+    shapes.push_back({outlines.size(), hull.size()});
+    outlines.insert(outlines.end(), hull.begin(), hull.end());
+    // Only cells whose four corners all lie within the hull are filled by it alone; as the hull is convex,
+    // those of a row lie between where its lower and its upper edge cross the hull, on both. Those that it
+    // covers in part may be filled by it and another shape together.
+    const int bottom = std::max(int(std::floor(low.y)), 0), top = std::min(int(std::ceil(high.y)), kRows);
     std::optional<Vec2> below = bottom < top ? Across(hull, float(bottom)) : std::nullopt;
     for (int row = bottom; row < top; ++row) {
         const std::optional<Vec2> above = Across(hull, float(row + 1));
+        float from = kNothing, to = -kNothing;
+        for (const std::optional<Vec2>& crossing : {below, above}) {
+            if (crossing) from = std::min(from, crossing->x), to = std::max(to, crossing->y);
+        }
+        for (const Vec2 corner : hull) {
+            if (corner.y >= float(row) && corner.y <= float(row + 1))
+                from = std::min(from, corner.x), to = std::max(to, corner.x);
+        }
+        int left = 0, right = 0;
         if (below && above) {
-            const int left = std::max(int(std::ceil(std::max(below->x, above->x))), 0);
-            const int right = std::min(int(std::floor(std::min(below->y, above->y))), kColumns);
-            for (int column = left; column < right; ++column) {
-                float& depth = depths[std::size_t(row) * kColumns + std::size_t(column)];
-                depth = std::min(depth, depthAt(column, row));
+            left = std::max(int(std::ceil(std::max(below->x, above->x))), 0);
+            right = std::min(int(std::floor(std::min(below->y, above->y))), kColumns);
+        }
+        const int first = std::max(int(std::floor(from)), 0), last = std::min(int(std::ceil(to)), kColumns);
+        for (int column = first; column < last; ++column) {
+            const std::size_t cell = std::size_t(row) * kColumns + std::size_t(column);
+            if (column >= left && column < right) {
+                depths[cell] = std::min(depths[cell], depthAt(column, row));
                 empty = false;
+            } else {
+                Partly(cell, column, row, shape, depthAt(column, row));
             }
         }
         below = above;
     }
+}
+
+void Occlusion::Partly(std::size_t cell, int column, int row, int shape, float depth) {
+    if (partial.empty()) partial.assign(depths.size(), {-1, kNothing});
+    anyPartial = true;
+    Partial& before = partial[cell];
+    if (before.shape < 0) {
+        before = {shape, depth};
+        return;
+    }
+    const float joint = std::max(depth, before.depth);
+    if (before.shape == shape || !(joint < depths[cell])) return;
+    if (CoverTogether(before.shape, shape, column, row)) {
+        depths[cell] = joint;
+        empty = false;
+    }
+}
+
+namespace {
+
+/// What of a convex polygon lies on the left of the line from `a` to `b`, or on its right.
+void Cut(const std::vector<Vec2>& polygon, Vec2 a, Vec2 b, bool leftSide, std::vector<Vec2>& kept) {
+    kept.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 p = polygon[i], q = polygon[Next(i, polygon.size())];
+        const float sideP = Cross(a, b, p) * (leftSide ? 1.0f : -1.0f);
+        const float sideQ = Cross(a, b, q) * (leftSide ? 1.0f : -1.0f);
+        if (sideP >= 0) kept.push_back(p);
+        if ((sideP < 0) != (sideQ < 0)) kept.push_back(p + (q - p) * (sideP / (sideP - sideQ)));
+    }
+}
+
+}  // namespace
+
+bool Occlusion::CoverTogether(int first, int second, int column, int row) {
+    const auto outline = [&](int shape) {
+        return std::span(outlines).subspan(shapes[std::size_t(shape)].first,
+                                           shapes[std::size_t(shape)].count);
+    };
+    const std::span<const Vec2> a = outline(first), b = outline(second);
+    const auto withinB = [&](Vec2 point) {
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            const Vec2 from = b[i], to = b[Next(i, b.size())];
+            if (Cross(from, to, point) < -kOnOutline * length(to - from)) return false;
+        }
+        return true;
+    };
+    // The cell less the first shape, piece by piece, must lie within the second.
+    const Vec2 corner{float(column), float(row)};
+    rest.assign({corner, corner + Vec2(1, 0), corner + Vec2(1, 1), corner + Vec2(0, 1)});
+    for (std::size_t i = 0; i < a.size() && rest.size() >= 3; ++i) {
+        const Vec2 from = a[i], to = a[Next(i, a.size())];
+        Cut(rest, from, to, false, piece);
+        if (piece.size() >= 3 && !std::ranges::all_of(piece, withinB)) return false;
+        Cut(rest, from, to, true, piece);
+        std::swap(rest, piece);
+    }
+    return true;
 }
 
 void Occlusion::AddFace(std::span<const Vec3, 4> corners) {

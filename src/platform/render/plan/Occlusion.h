@@ -11,7 +11,8 @@ namespace hm {
 
 /// A coarse picture of the view that holds, for each of its cells, how far away something surely solid fills
 /// that whole cell. What lies wholly behind it there need not be drawn. It errs only towards showing: a cell
-/// counts as filled only where a solid covers all of it, and a solid counts only at its farthest point.
+/// counts as filled only where one solid covers all of it, or two together, and only as deep as the deeper of
+/// them could lie there.
 class Occlusion {
 public:
     static constexpr int kColumns = 128, kRows = 72;
@@ -31,16 +32,34 @@ private:
     /// The cells that a point falls into, across and up, and its depth along the view; nothing for a point
     /// that is not well in front of the eye.
     std::optional<Vec3> Project(Vec3 point) const;
-    /// Fills the cells within `hull` no deeper than `depthAt(column, row)`.
+    /// Fills the cells within `hull` no deeper than `depthAt(column, row)`, and those that it and an earlier
+    /// shape cover together.
     template <class DepthAt>
     void Fill(const DepthAt& depthAt);
+    /// A cell that a shape covers in part, this deep.
+    void Partly(std::size_t cell, int column, int row, int shape, float depth);
+    /// Whether the cell lies within the two shapes' outlines together.
+    bool CoverTogether(int first, int second, int column, int row);
+
+    /// The first shape to cover a cell in part, and how deep it lies there.
+    struct Partial {
+        int shape;
+        float depth;
+    };
+    /// Where each shape's outline lies in `outlines`.
+    struct Span {
+        std::size_t first, count;
+    };
 
     Mat4 toClip{1};
     std::vector<float> depths;    ///< Row by row, from the bottom; the greatest float where nothing is solid.
     std::vector<Vec3> projected;  ///< A solid's points, in cells and depth.
     std::vector<Vec2> corners, outline, hull;
-    std::vector<float> slack;  ///< How far inside each of the hull's edges a point still lies on it.
-    bool empty = true;
+    std::vector<float> slack;      ///< How far inside each of the hull's edges a point still lies on it.
+    std::vector<Partial> partial;  ///< For each cell.
+    std::vector<Span> shapes;      ///< This frame's.
+    std::vector<Vec2> outlines, rest, piece;
+    bool empty = true, anyPartial = false;
 };
 
 /// The points of a pillar that stands upright in the box's own space, with the box's height, and whose
