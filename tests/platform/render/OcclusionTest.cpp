@@ -135,5 +135,16 @@ TEST(OcclusionTest, FacesThatMeetFillTheCellsAlongTheirEdgeTogether) {
     EXPECT_FALSE(seen(0, {0.31f, -1, 12}));
 }
 
+// A box is hidden where its own outline on the screen is covered, not the rectangle round it: a diamond
+// behind a diamond.
+TEST(OcclusionTest, ABoxIsHiddenWhereItsOutlineIsCoveredThoughNotTheRectangleRoundIt) {
+    Occlusion occlusion;
+    occlusion.Begin(glm::perspectiveLH_NO(radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+    occlusion.AddFace(std::array{Vec3(0, -2, 5), Vec3(-2, 0, 5), Vec3(0, 2, 5), Vec3(2, 0, 5)});
+    const Mat4 turned = Compose(Vec3(0, 0, 10), glm::angleAxis(radians(45.0f), kForward), Vec3(1));
+    EXPECT_TRUE(occlusion.Hides(Around(Vec3(0), 4), turned));
+    EXPECT_FALSE(occlusion.Hides(Around(Vec3(0), 4), Compose(Vec3(0, 0, 10), kNoRotation, Vec3(1))));
+}
+
 }  // namespace
 }  // namespace hm

@@ -53,6 +53,21 @@ std::optional<Vec2> Across(const std::vector<Vec2>& hull, float height) {
     return enters <= leaves ? std::optional(Vec2(enters, leaves)) : std::nullopt;
 }
 
+/// How far the hull reaches across the row of cells from `row` to `row + 1`, given where it crosses the
+/// row's lower and upper edge; nothing where it misses the row.
+std::optional<Vec2> Reach(const std::vector<Vec2>& hull, const std::optional<Vec2>& below,
+                          const std::optional<Vec2>& above, int row) {
+    float from = kNothing, to = -kNothing;
+    for (const std::optional<Vec2>& crossing : {below, above}) {
+        if (crossing) from = std::min(from, crossing->x), to = std::max(to, crossing->y);
+    }
+    for (const Vec2 corner : hull) {
+        if (corner.y >= float(row) && corner.y <= float(row + 1))
+            from = std::min(from, corner.x), to = std::max(to, corner.x);
+    }
+    return from <= to ? std::optional(Vec2(from, to)) : std::nullopt;
+}
+
 /// Whether a point within the counter-clockwise hull lies on its outline, give or take a rounding: `slack`
 /// holds `kOnOutline` times the length of each edge, which begins at the hull's point of the same index.
 bool OnOutline(const std::vector<Vec2>& hull, const std::vector<float>& slack, Vec2 point) {
@@ -166,20 +181,18 @@ void Occlusion::Fill(const DepthAt& depthAt) {
     std::optional<Vec2> below = bottom < top ? Across(hull, float(bottom)) : std::nullopt;
     for (int row = bottom; row < top; ++row) {
         const std::optional<Vec2> above = Across(hull, float(row + 1));
-        float from = kNothing, to = -kNothing;
-        for (const std::optional<Vec2>& crossing : {below, above}) {
-            if (crossing) from = std::min(from, crossing->x), to = std::max(to, crossing->y);
-        }
-        for (const Vec2 corner : hull) {
-            if (corner.y >= float(row) && corner.y <= float(row + 1))
-                from = std::min(from, corner.x), to = std::max(to, corner.x);
+        const std::optional<Vec2> reach = Reach(hull, below, above, row);
+        if (!reach) {
+            below = above;
+            continue;
         }
         int left = 0, right = 0;
         if (below && above) {
             left = std::max(int(std::ceil(std::max(below->x, above->x))), 0);
             right = std::min(int(std::floor(std::min(below->y, above->y))), kColumns);
         }
-        const int first = std::max(int(std::floor(from)), 0), last = std::min(int(std::ceil(to)), kColumns);
+        const int first = std::max(int(std::floor(reach->x)), 0);
+        const int last = std::min(int(std::ceil(reach->y)), kColumns);
         for (int column = first; column < last; ++column) {
             const std::size_t cell = std::size_t(row) * kColumns + std::size_t(column);
             if (column >= left && column < right) {
@@ -311,22 +324,35 @@ void Occlusion::AddFace(std::span<const Vec3, 4> corners) {
 
 bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
     if (empty || box.IsEmpty()) return false;
-    Vec2 low(kNothing), high(-kNothing);
+    boxCorners.clear();
     float nearest = kNothing;
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                           i & 4 ? box.max.z : box.min.z);
         const std::optional<Vec3> projected = Project(Placed(toWorld, corner));
         if (!projected) return false;
-        low = glm::min(low, Vec2(*projected));
-        high = glm::max(high, Vec2(*projected));
+        boxCorners.emplace_back(*projected);
         nearest = std::min(nearest, projected->z);
     }
-    // Every cell that the box touches on the screen must be filled nearer than the box's nearest point.
-    const int left = std::max(int(std::floor(low.x)), 0), right = std::min(int(std::ceil(high.x)), kColumns);
+    ConvexHull(boxCorners, boxOutline);
+    if (boxOutline.size() < 3) return false;
+    Vec2 low(kNothing), high(-kNothing);
+    for (const Vec2 corner : boxOutline) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // Every cell that the box's outline on the screen reaches into must be filled nearer than the box's
+    // nearest point.
     const int bottom = std::max(int(std::floor(low.y)), 0), top = std::min(int(std::ceil(high.y)), kRows);
-    if (left >= right || bottom >= top) return false;
+    if (bottom >= top || high.x <= 0 || low.x >= float(kColumns)) return false;
+    std::optional<Vec2> below = Across(boxOutline, float(bottom));
     for (int row = bottom; row < top; ++row) {
+        const std::optional<Vec2> above = Across(boxOutline, float(row + 1));
+        const std::optional<Vec2> reach = Reach(boxOutline, below, above, row);
+        below = above;
+        if (!reach) continue;
+        const int left = std::max(int(std::floor(reach->x)), 0);
+        const int right = std::min(int(std::ceil(reach->y)), kColumns);
         for (int column = left; column < right; ++column) {
             if (depths[std::size_t(row) * kColumns + std::size_t(column)] >= nearest) return false;
         }

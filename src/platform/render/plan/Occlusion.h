@@ -59,6 +59,7 @@ private:
     std::vector<Partial> partial;  ///< For each cell.
     std::vector<Span> shapes;      ///< This frame's.
     std::vector<Vec2> outlines, rest, piece;
+    mutable std::vector<Vec2> boxCorners, boxOutline;  ///< Of the box being tested.
     bool empty = true, anyPartial = false;
 };
 
