@@ -146,5 +146,15 @@ TEST(OcclusionTest, ABoxIsHiddenWhereItsOutlineIsCoveredThoughNotTheRectangleRou
     EXPECT_FALSE(occlusion.Hides(Around(Vec3(0), 4), Compose(Vec3(0, 0, 10), kNoRotation, Vec3(1))));
 }
 
+// A box that reaches round the eye, out of sight, is judged by its part in sight: hidden where that lies
+// behind a wall, shown where some of it comes in sight in front of the wall.
+TEST(OcclusionTest, ABoxThatReachesRoundTheEyeIsJudgedByItsPartInSight) {
+    Occlusion occlusion;
+    occlusion.Begin(glm::perspectiveLH_NO(radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+    occlusion.AddFace(std::array{Vec3(-10, -5, 5), Vec3(-10, 5, 5), Vec3(10, 5, 5), Vec3(10, -5, 5)});
+    EXPECT_TRUE(occlusion.Hides({{6, -0.5f, -3}, {8, 0.5f, 12}}));
+    EXPECT_FALSE(occlusion.Hides({{3, -0.5f, -3}, {8, 0.5f, 12}}));
+}
+
 }  // namespace
 }  // namespace hm

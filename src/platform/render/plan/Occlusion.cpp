@@ -324,16 +324,51 @@ void Occlusion::AddFace(std::span<const Vec3, 4> corners) {
 
 bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
     if (empty || box.IsEmpty()) return false;
-    boxCorners.clear();
-    float nearest = kNothing;
+    // Only what of the box lies within the view can show: each face is cut to the view's sides and its near
+    // plane, so that a box that reaches out past them, or round the eye, is judged by its part in sight.
+    std::array<Vec4, 8> clip;
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                           i & 4 ? box.max.z : box.min.z);
-        const std::optional<Vec3> projected = Project(Placed(toWorld, corner));
-        if (!projected) return false;
-        boxCorners.emplace_back(*projected);
-        nearest = std::min(nearest, projected->z);
+        clip[std::size_t(i)] = Placed(toClip, Vec3(Placed(toWorld, corner)));
     }
+    // The corners of each face in turn round it, by the bits of their index: x, y and z at the most.
+    static constexpr std::array<std::array<int, 4>, 6> kFaces{
+        {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}}};
+    // How far inside each of the view's bounds a point in clip space lies.
+    const auto inside = [](const Vec4& point, int bound) {
+        switch (bound) {
+            case 0: return point.w - kNearest;
+            case 1: return point.w + point.x;
+            case 2: return point.w - point.x;
+            case 3: return point.w + point.y;
+            default: return point.w - point.y;
+        }
+    };
+    boxCorners.clear();
+    float nearest = kNothing;
+    for (const std::array<int, 4>& face : kFaces) {
+        std::array<Vec4, 12> polygon, cut;
+        std::size_t count = 0;
+        for (const int corner : face) polygon[count++] = clip[std::size_t(corner)];
+        for (int bound = 0; bound < 5 && count > 0; ++bound) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Vec4 &a = polygon[i], &b = polygon[Next(i, count)];
+                const float sideA = inside(a, bound), sideB = inside(b, bound);
+                if (sideA >= 0) cut[kept++] = a;
+                if ((sideA < 0) != (sideB < 0)) cut[kept++] = a + (b - a) * (sideA / (sideA - sideB));
+            }
+            polygon = cut;
+            count = kept;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec4& point = polygon[i];
+            boxCorners.push_back((Vec2(point) / point.w * 0.5f + 0.5f) * Vec2(kColumns, kRows));
+            nearest = std::min(nearest, point.w);
+        }
+    }
+    if (boxCorners.empty()) return false;
     ConvexHull(boxCorners, boxOutline);
     if (boxOutline.size() < 3) return false;
     Vec2 low(kNothing), high(-kNothing);
