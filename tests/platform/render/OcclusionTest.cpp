@@ -154,6 +154,14 @@ TEST(OcclusionTest, ABoxThatReachesRoundTheEyeIsJudgedByItsPartInSight) {
     occlusion.AddFace(std::array{Vec3(-10, -5, 5), Vec3(-10, 5, 5), Vec3(10, 5, 5), Vec3(10, -5, 5)});
     EXPECT_TRUE(occlusion.Hides({{6, -0.5f, -3}, {8, 0.5f, 12}}));
     EXPECT_FALSE(occlusion.Hides({{3, -0.5f, -3}, {8, 0.5f, 12}}));
+
+    // Round the eye itself, whatever it holds may stand right in front of it, nearer than any wall.
+    Occlusion close;
+    close.Begin(glm::perspectiveLH_NO(radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+    close.AddFace(std::array{Vec3(-10, -5, 0.5f), Vec3(-10, 5, 0.5f), Vec3(10, 5, 0.5f), Vec3(10, -5, 0.5f)});
+    EXPECT_FALSE(close.Hides({{-1, -1, -1}, {1, 1, 3}}));
+    EXPECT_FALSE(close.Hides({{0.02f, 0.01f, -1}, {1, 1, 3}}));
+    EXPECT_TRUE(close.Hides({{-1, -1, 0.6f}, {1, 1, 3}}));
 }
 
 }  // namespace

@@ -332,6 +332,8 @@ bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
                           i & 4 ? box.max.z : box.min.z);
         clip[std::size_t(i)] = Placed(toClip, Vec3(Placed(toWorld, corner)));
     }
+    // Where the box reaches across the near plane within the view, it is as near as anything can be.
+    if (ReachesNearPlaneInSight(clip)) return false;
     // The corners of each face in turn round it, by the bits of their index: x, y and z at the most.
     static constexpr std::array<std::array<int, 4>, 6> kFaces{
         {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}}};
@@ -393,6 +395,58 @@ bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
         }
     }
     return true;
+}
+
+bool Occlusion::ReachesNearPlaneInSight(const std::array<Vec4, 8>& clip) const {
+    // The box's section through the near plane: where its edges cross it.
+    nearSection.clear();
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        for (const std::size_t bit : {1u, 2u, 4u}) {
+            if (i & bit) continue;
+            const Vec4 &a = clip[i], &b = clip[i | bit];
+            const float sideA = a.w - kNearest, sideB = b.w - kNearest;
+            if (sideA == 0) nearSection.emplace_back(a);
+            if ((sideA < 0) != (sideB < 0)) nearSection.emplace_back(a + (b - a) * (sideA / (sideA - sideB)));
+        }
+    }
+    if (nearSection.empty()) return false;
+    // In sight there is where it meets the square of the view's sides, which lie as far out as the plane
+    // is from the eye.
+    ConvexHull(nearSection, sectionOutline);
+    if (sectionOutline.size() < 3) sectionOutline = nearSection;
+    for (const Vec2 point : sectionOutline) {
+        if (std::abs(point.x) <= kNearest && std::abs(point.y) <= kNearest) return true;
+    }
+    if (sectionOutline.size() < 3) return false;
+    // Otherwise the square's corners within the section, or an edge of the section across the square.
+    const auto within = [&](Vec2 point) {
+        for (std::size_t i = 0; i < sectionOutline.size(); ++i) {
+            if (Cross(sectionOutline[i], sectionOutline[Next(i, sectionOutline.size())], point) < 0)
+                return false;
+        }
+        return true;
+    };
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        if (within(corner * kNearest)) return true;
+    }
+    for (std::size_t i = 0; i < sectionOutline.size(); ++i) {
+        Vec2 from = sectionOutline[i], to = sectionOutline[Next(i, sectionOutline.size())];
+        // The edge cut to the square's slab across, then tested against its slab up.
+        float enter = 0, leave = 1;
+        const Vec2 along = to - from;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (along[axis] == 0) {
+                if (std::abs(from[axis]) > kNearest) enter = 2;
+                continue;
+            }
+            float t0 = (-kNearest - from[axis]) / along[axis], t1 = (kNearest - from[axis]) / along[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        if (enter <= leave) return true;
+    }
+    return false;
 }
 
 std::array<Vec3, 16> PillarPoints(const Bounds& box, const Mat4& toWorld) {

@@ -32,6 +32,8 @@ private:
     /// The cells that a point falls into, across and up, and its depth along the view; nothing for a point
     /// that is not well in front of the eye.
     std::optional<Vec3> Project(Vec3 point) const;
+    /// Whether the box whose corners these are in clip space reaches across the near plane in sight.
+    bool ReachesNearPlaneInSight(const std::array<Vec4, 8>& clip) const;
     /// Fills the cells within `hull` no deeper than `depthAt(column, row)`, and those that it and an earlier
     /// shape cover together.
     template <class DepthAt>
@@ -59,7 +61,8 @@ private:
     std::vector<Partial> partial;  ///< For each cell.
     std::vector<Span> shapes;      ///< This frame's.
     std::vector<Vec2> outlines, rest, piece;
-    mutable std::vector<Vec2> boxCorners, boxOutline;  ///< Of the box being tested.
+    mutable std::vector<Vec2> boxCorners, boxOutline, nearSection,
+        sectionOutline;  ///< Of the box being tested.
     bool empty = true, anyPartial = false;
 };
 
