@@ -304,6 +304,13 @@ void MeasureGame(bool views, int playSeconds) {
                Scenes::LoadNow("Game");
                engine.RunFrame(kFrame);
            }));
+    // Its first drawn frame makes whatever the device has not yet made ahead, as the player waits for the
+    // load.
+    const double firstFrame = Timed([&] { DrawnFrame(engine, device); });
+    if (views) {
+        fmt::print(stderr, "the game's first drawn frame: {:.3f} s, {} programs made by then\n", firstFrame,
+                   device.ProgramCount());
+    }
     // As the game does from its first scene on; here from after the load, which a player reaches only once
     // the start-up screens have run a few hundred frames.
     Use<ItemIcons>().PaintAhead();

@@ -32,6 +32,13 @@ struct PointLight {
     bool operator==(const PointLight&) const = default;
 };
 
+/// What of a look the drawing of its surfaces depends on, beyond where they are and what lights them.
+struct SurfaceKind {
+    bool textured = false, blended = false, lit = false, fogged = false;
+
+    auto operator<=>(const SurfaceKind&) const = default;
+};
+
 /// One draw call.
 struct Draw {
     const Mesh* mesh = nullptr;
@@ -78,6 +85,13 @@ struct FramePlan {
     /// Maps the world into the sun's view when shadows are on.
     std::optional<Mat4> worldToShadow;
     int shadowMapSize = 0;
+    /// The most lamps that a draw of the quality level in use is lit by.
+    int lightsPerDraw = kMaxLightsPerDraw;
+    /// Of every surface that the scenes have offered to be drawn so far, whether it was seen or not.
+    std::vector<SurfaceKind> surfaceKinds;
+    /// The first frame of a scene that shows the world, once another scene has been shown: the player has
+    /// just waited for it, so whatever the device still has to make ahead is made before this frame.
+    bool afterLoading = false;
 
     std::vector<const Draw*> shadowCasters, opaque, blended;
     const SpriteBatch* overlay = nullptr;

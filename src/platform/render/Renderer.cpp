@@ -11,6 +11,7 @@
 #include "platform/render/effects/WindZone.h"
 #include "platform/render/plan/FramePlanner.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 namespace hm {
 namespace {
@@ -89,7 +90,13 @@ std::optional<Viewpoint> Renderer::CurrentView() const {
 }
 
 void Renderer::Draw(GraphicsDevice& device) {
-    lastCost = device.Show(Plan());
+    Plan();
+    // A scene's first frame follows its load, unless it is the first scene, which comes up as the game
+    // starts.
+    const std::string& scene = Scenes::Current();
+    plan.afterLoading = plan.hasCamera && scene != drawnScene && !drawnScene.empty();
+    if (plan.hasCamera || drawnScene.empty()) drawnScene = scene;
+    lastCost = device.Show(plan);
     Use<Screen>().overlay.Clear();
 }
 
@@ -103,6 +110,7 @@ const FramePlan& Renderer::Plan() {
     plan.worldHeight = world.height;
     plan.worldZoom = world.zoom;
     plan.overlay = &screen.overlay;
+    plan.lightsPerDraw = Use<Quality>().Current().lightsPerDraw;
     plan.hasCamera = camera != nullptr;
     if (camera) {
         PlanRooms(*camera);

@@ -107,6 +107,10 @@ bool FramePlanner::IsShutOut(const Room* room) const {
 }
 
 bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& placement) {
+    kinds.insert({.textured = look.texture != Pattern::None,
+                  .blended = look.blend != Blend::Opaque,
+                  .lit = look.lit,
+                  .fogged = look.fogged});
     const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
     const float range = View().DistanceTo(bounds);
     if (bounds.IsEmpty() || (look.fogged && range >= View().fogEnd * look.fogScale)) return false;
@@ -249,6 +253,7 @@ void FramePlanner::End(FramePlan& plan) {
     std::ranges::reverse(plan.blended);
     plan.worldToShadow = setting.shadows ? std::optional(worldToShadow) : std::nullopt;
     plan.shadowMapSize = setting.quality.shadowMapSize;
+    plan.surfaceKinds.assign(kinds.begin(), kinds.end());
 }
 
 Pattern OutlineFor(Pattern shown, float reach, float distance) {

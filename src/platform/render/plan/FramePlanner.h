@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/geometry/Mesh.h"
 #include "platform/render/FramePlan.h"
@@ -91,6 +92,7 @@ private:
     Frustum shadowFrustum;
     Mesh halos;
     std::map<Pattern, Picture> textures;
+    std::set<SurfaceKind> kinds;
 };
 
 /// Adds a card that reaches `right` and `up` from `center` and shows the whole texture, cut to the outline of
