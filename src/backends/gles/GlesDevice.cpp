@@ -43,8 +43,10 @@ struct Variant {
     auto operator<=>(const Variant&) const = default;
 };
 
-/// The program that draws a surface, by the device's own rule; `instanced` where it is drawn with copies.
-Variant SurfaceVariant(const Draw& draw, bool instanced) {
+/// The program that draws a surface, by the device's own rule. Surfaces are all drawn as copies, one or more
+/// of a batch, each with its placement, so that one program serves a mesh alone and many copies of it: half
+/// the programs to make, and to keep.
+Variant SurfaceVariant(const Draw& draw) {
     const auto roundUp = [](int count) { return *std::ranges::lower_bound(kCornerLightSteps, count); };
     const int pixelLights = draw.atCorners ? 0 : draw.lightCount - draw.cornerLights;
     const int cornerSlots = draw.atCorners
@@ -56,7 +58,7 @@ Variant SurfaceVariant(const Draw& draw, bool instanced) {
             .textured = draw.texture != nullptr,
             .blended = draw.look.blend != Blend::Opaque,
             .shadowed = draw.shadowed,
-            .instanced = instanced,
+            .instanced = true,
             .atCorners = draw.atCorners};
 }
 
@@ -308,18 +310,16 @@ private:
                         model.look.blend = kind.blended ? Blend::Transparent : Blend::Opaque;
                         model.texture = kind.textured ? &aheadPicture : nullptr;
                         model.shadowed = shadowed;
-                        for (const bool instanced : {false, true}) {
-                            const Variant variant = SurfaceVariant(model, instanced);
-                            if (queued.insert(variant).second) jobs.push_back({setting, variant, model});
-                        }
+                        const Variant variant = SurfaceVariant(model);
+                        if (queued.insert(variant).second) jobs.push_back({setting, variant, model});
                     }
                 }
             }
         }
     }
 
-    /// Draws a frame with the job's surface, alone or as two copies, and the sky, the shadows, the stretch
-    /// and sprites, into targets of the same kinds as the setting's but only a few pixels wide.
+    /// Draws a frame with the job's surface, and the sky, the shadows, the stretch and sprites, into targets
+    /// of the same kinds as the setting's but only a few pixels wide.
     void DrawAhead(const Job& job) {
         constexpr int kSide = 4;
         const Where& at = job.setting.where;
@@ -335,20 +335,13 @@ private:
             ResizeShadowMap(at.shadowMapSize);
         }
 
-        std::array<Draw, 2> copies{job.model, job.model};
-        for (Draw& copy : copies) {
-            copy.mesh = &aheadTriangle;
-            copy.indices = {0, 3};
-            copy.look.twoSided = true;
-        }
-        ahead.shadowCasters.push_back(&copies[0]);
-        if (job.variant.pass == Pass::Surface) {
-            // Copies of one mesh are drawn as one; a draw alone only with a mesh of its own.
-            if (!job.variant.instanced) copies[0].mesh = &aheadLoneTriangle;
-            std::vector<const Draw*>& list = job.variant.blended ? ahead.blended : ahead.opaque;
-            list.push_back(&copies[0]);
-            if (job.variant.instanced) list.push_back(&copies[1]);
-        }
+        Draw model = job.model;
+        model.mesh = &aheadTriangle;
+        model.indices = {0, 3};
+        model.look.twoSided = true;
+        ahead.shadowCasters.push_back(&model);
+        if (job.variant.pass == Pass::Surface)
+            (job.variant.blended ? ahead.blended : ahead.opaque).push_back(&model);
         ahead.overlay = &aheadSprites;
         DrawPlan(ahead, aheadWorld);
     }
@@ -386,14 +379,12 @@ private:
             batchOf.push_back(found);
         }
         for (Batch& batch : batches) {
-            if (batch.count < 2) continue;
             batch.firstPlacement = placements.size();
             placements.resize(placements.size() + batch.count);
         }
         filled.assign(batches.size(), 0);
         for (std::size_t i = 0; i < draws.size(); ++i) {
             const Batch& batch = batches[batchOf[i]];
-            if (batch.count < 2) continue;
             const Mat4& toWorld = draws[i]->toWorld;
             placements[batch.firstPlacement + filled[batchOf[i]]++] = {toWorld, NormalMatrix(toWorld)};
         }
@@ -461,12 +452,10 @@ private:
     void DrawSurface(const Batch& batch) {
         const Draw& draw = *batch.first;
         const Look& look = draw.look;
-        const bool instanced = batch.count > 1;
-        const Variant variant = SurfaceVariant(draw, instanced);
+        const Variant variant = SurfaceVariant(draw);
         const GlProgram& program = Use(variant);
         SetAir(program, plan->fogColor, look);
         SetLights(program, draw, variant.lights);
-        if (!instanced) program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
         program.Set(Uniform::Tint, look.color.Rgba());
         program.Set(Uniform::Emission, look.emission);
         program.Set(Uniform::SoftEdges, float(look.softEdges));
@@ -477,12 +466,13 @@ private:
             uploads.Bind(*draw.texture, GlUploads::Sampling::Tiled);
         }
         draw.foreground ? glDepthRangef(0, kForegroundDepth) : glDepthRangef(kForegroundDepth, 1);
-        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip, batch);
+        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip, batch, true);
     }
 
-    /// Draws the batch's copies, or its only draw at that draw's own place.
-    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip, const Batch& batch) {
-        const bool instanced = batch.count > 1;
+    /// Draws the batch's copies, each at its placement, or, not `instanced`, its only draw at that draw's own
+    /// place.
+    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip, const Batch& batch,
+                  bool instanced) {
         if (!instanced) program.Set(Uniform::ToWorld, draw.toWorld);
         program.Set(Uniform::ToClip, toClip);
         program.Set(Uniform::Sway, Vec4(plan->windDirection * draw.look.sway, plan->swayPhase));
@@ -564,7 +554,7 @@ private:
         glPolygonOffset(2, 8);
         const GlProgram& program = Use({Pass::Shadow});
         for (const Draw* draw : plan->shadowCasters)
-            DrawMesh(program, *draw, *plan->worldToShadow, {draw, 1});
+            DrawMesh(program, *draw, *plan->worldToShadow, {draw, 1}, false);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -616,7 +606,7 @@ private:
     std::set<std::pair<Setting, std::optional<SurfaceKind>>> settings;
     std::deque<Job> jobs;
     Target aheadWorld{Target::Colour::Picture};
-    Mesh aheadTriangle = SmallTriangle(), aheadLoneTriangle = SmallTriangle();
+    Mesh aheadTriangle = SmallTriangle();
     /// Of the sizes and kinds of those drawn: the world's pictures have sides of a power of two, and the
     /// screen's may have any.
     Picture aheadPicture{64, 64}, aheadSprite{64, 64}, aheadOddSprite{3, 5};

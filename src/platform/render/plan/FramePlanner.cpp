@@ -106,11 +106,15 @@ bool FramePlanner::IsShutOut(const Room* room) const {
     return room && View().DistanceTo(room->Extent()) > kFurnishedWithin;
 }
 
-bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& placement) {
+void FramePlanner::Offer(const Look& look) {
     kinds.insert({.textured = look.texture != Pattern::None,
                   .blended = look.blend != Blend::Opaque,
                   .lit = look.lit,
                   .fogged = look.fogged});
+}
+
+bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& placement) {
+    Offer(look);
     const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
     const float range = View().DistanceTo(bounds);
     if (bounds.IsEmpty() || (look.fogged && range >= View().fogEnd * look.fogScale)) return false;

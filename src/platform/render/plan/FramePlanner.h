@@ -49,6 +49,9 @@ public:
     /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it, which
     /// an occluder that comes later may yet undo.
     bool Add(const Mesh& mesh, const Look& look, const Placement& placement);
+    /// Tells of a look that a drawable shows at times, when it has nothing to add in that look this frame,
+    /// so that what draws it can be made ready ahead.
+    void Offer(const Look& look);
     /// A soft ball of light; all of them share one draw call.
     void AddHalo(Vec3 center, float diameter, Color color);
     /// Fills the draw lists and the shadow view of `plan`.
