@@ -267,14 +267,15 @@ private:
         DrawSprites(false);
     }
 
-    /// Queues what frames drawn as `framePlan` is can ask for and is not made yet, and makes some of it, or
-    /// all of it after a load; first-used is then the same as made ahead. Programs are drawn once into
-    /// small pictures with the states of a real frame, so that the driver builds its own code for them too.
+    /// Queues what frames drawn as `framePlan` is can ask for, and makes some of it, or all of it after a
+    /// load. Programs are drawn once into small pictures with the states of a real frame, so that the driver
+    /// builds its own code for them too.
     void Prepare(const FramePlan& framePlan) {
         const Setting setting{WhereOf(framePlan, screen), framePlan.lightsPerDraw};
-        if (settings.insert({setting, std::nullopt}).second) jobs.push_back({setting, {Pass::Sky}, {}});
-        for (const SurfaceKind& kind : framePlan.surfaceKinds) {
-            if (settings.insert({setting, kind}).second) Queue(setting, kind);
+        // The passes that every frame has go first, ahead of the frame that asks for them.
+        if (settings.insert({setting, std::nullopt}).second) jobs.push_front({setting, {Pass::Sky}, {}});
+        for (const SurfaceReach& reach : framePlan.surfaceReaches) {
+            if (settings.insert({setting, reach}).second) Queue(setting, reach);
         }
         if (jobs.empty()) return;
 
@@ -283,22 +284,24 @@ private:
         do {
             const Job job = jobs.front();
             jobs.pop_front();
-            if (!drawn.contains({job.variant, job.setting.where})) DrawAhead(job);
+            // A frame may have drawn a surface's program already; the sky's job draws the sprites and more.
+            if (job.variant.pass != Pass::Surface || !drawn.contains({job.variant, job.setting.where}))
+                DrawAhead(job);
         } while (!jobs.empty() &&
                  (framePlan.afterLoading ||
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < budget));
     }
 
     /// Every variant that the device's rule gives for the draws of a kind of surface that a plan of this
-    /// setting can hold: lit by up to its lamps a draw, of which any share at the corners, and shadowed only
-    /// where lit and opaque. Fog and lamps are worked out at the corners of every surface out of the fog,
-    /// but for those lamps too near for its triangles.
-    void Queue(const Setting& setting, const SurfaceKind& kind) {
-        std::set<Variant> queued;
-        const int mostLights = kind.lit ? setting.lightsPerDraw : 0;
+    /// setting can hold: lit by any of the lamps that reach it, up to the setting's lamps a draw, and
+    /// shadowed only where lit and opaque. Fog and lamps are worked out at the corners of every surface out
+    /// of the fog, but for those lamps too near for its triangles.
+    void Queue(const Setting& setting, const SurfaceReach& reach) {
+        const SurfaceKind& kind = reach.kind;
         const bool mayBeShadowed = kind.lit && !kind.blended && setting.where.shadowMapSize > 0;
-        for (int lights = 0; lights <= mostLights; ++lights) {
-            for (int corner = 0; corner <= lights; ++corner) {
+        for (int lights = 0; lights <= setting.lightsPerDraw; ++lights) {
+            for (int corner = std::max(lights - reach.pixelLamps, 0);
+                 corner <= std::min(lights, reach.cornerLamps); ++corner) {
                 for (const bool atCorners : {false, true}) {
                     if (atCorners ? corner != lights : !kind.fogged && corner == lights) continue;
                     for (const bool shadowed : {false, true}) {
@@ -311,7 +314,8 @@ private:
                         model.texture = kind.textured ? &aheadPicture : nullptr;
                         model.shadowed = shadowed;
                         const Variant variant = SurfaceVariant(model);
-                        if (queued.insert(variant).second) jobs.push_back({setting, variant, model});
+                        if (queued.insert({setting, variant}).second)
+                            jobs.push_back({setting, variant, model});
                     }
                 }
             }
@@ -603,7 +607,8 @@ private:
     Where where;  ///< Of the plan being drawn.
     std::set<std::pair<Variant, Where>> drawn;
     /// Those whose jobs have been queued: for the passes of every frame, and for each kind of surface.
-    std::set<std::pair<Setting, std::optional<SurfaceKind>>> settings;
+    std::set<std::pair<Setting, std::optional<SurfaceReach>>> settings;
+    std::set<std::pair<Setting, Variant>> queued;
     std::deque<Job> jobs;
     Target aheadWorld{Target::Colour::Picture};
     Mesh aheadTriangle = SmallTriangle();

@@ -27,6 +27,21 @@ constexpr double kLeastWorldShare = 0.25;
 /// pixels than it would have smoothly.
 constexpr double kLeastBlock = 2, kBlockSlack = 1.2;
 
+FramePlanner::Setting SettingFor(const Camera& camera, const std::vector<Light*>& suns) {
+    const Atmosphere& air = Atmosphere::Current();
+    FramePlanner::Setting setting{
+        camera.View(),
+        Use<Quality>().Current(),
+        {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
+    if (!suns.empty()) {
+        const Light& sun = *suns.back();
+        setting.outdoors.sun = sun.color.Rgb() * sun.intensity;
+        setting.outdoors.toSun = -sun.Object().Forward();
+        setting.shadows = sun.shadows == Light::Shadows::Hard;
+    }
+    return setting;
+}
+
 }  // namespace
 
 // A software renderer fills a screen whose pixels each repeat one of the world's for about two thirds of what
@@ -113,6 +128,17 @@ const FramePlan& Renderer::Plan() {
     plan.lightsPerDraw = Use<Quality>().Current().lightsPerDraw;
     plan.hasCamera = camera != nullptr;
     if (camera) {
+        // What the device makes ahead for a scene follows from the lamps that reach each of its surfaces.
+        if (Scenes::Current() != countedScene) {
+            countedScene = Scenes::Current();
+            planner->BeginCensus(SettingFor(*camera, suns));
+            for (const auto& drawables : stages) {
+                for (Drawable* drawable : drawables) {
+                    if (camera->layers.Contains(drawable->Object().Layer())) drawable->Submit(*planner);
+                }
+            }
+            planner->EndCensus();
+        }
         PlanRooms(*camera);
         for (const auto stage : {Drawable::Stage::Lights, Drawable::Stage::Meshes}) {
             for (Drawable* drawable : stages[std::size_t(stage)]) {
@@ -135,16 +161,7 @@ const FramePlanner* Renderer::Surroundings() {
 
 void Renderer::PlanRooms(const Camera& camera) {
     const Atmosphere& air = Atmosphere::Current();
-    FramePlanner::Setting setting{
-        camera.View(),
-        Use<Quality>().Current(),
-        {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
-    if (!suns.empty()) {
-        const Light& sun = *suns.back();
-        setting.outdoors.sun = sun.color.Rgb() * sun.intensity;
-        setting.outdoors.toSun = -sun.Object().Forward();
-        setting.shadows = sun.shadows == Light::Shadows::Hard;
-    }
+    const FramePlanner::Setting setting = SettingFor(camera, suns);
 
     plan.eye = setting.view.eye;
     plan.worldToClip = setting.view.worldToClip;

@@ -53,6 +53,7 @@ private:
     FrameCost lastCost;
     /// The scene of the last frame drawn that showed the world, or else of the first frame drawn.
     std::string drawnScene;
+    std::string countedScene;  ///< The scene whose surfaces the planner has counted the lamps of.
 };
 
 /// How the world is drawn on a screen of a size.

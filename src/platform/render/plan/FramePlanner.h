@@ -44,6 +44,11 @@ public:
 
     /// Rooms are added first, then lights, then meshes.
     void Begin(const Setting& frameSetting);
+    /// Takes what follows, up to `EndCensus`, as a count of the lamps that reach each surface of the scene,
+    /// wherever it is and whatever the camera sees, rather than as a frame.
+    void BeginCensus(const Setting& frameSetting);
+    void EndCensus();
+    bool TakingCensus() const { return census; }
     void AddRoom(const Room& room);
     void AddLight(const PointLight& light);
     /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it, which
@@ -82,6 +87,7 @@ private:
     const Room* RoomOf(const Bounds& bounds) const;
     bool IsShutOut(const Room* room) const;
     void Illuminate(Draw& draw, const Bounds& bounds, const Room* room, float edge) const;
+    void Count(const Mesh& mesh, const Look& look, const Placement& placement);
     void AimShadows();
 
     Setting setting;
@@ -95,7 +101,9 @@ private:
     Frustum shadowFrustum;
     Mesh halos;
     std::map<Pattern, Picture> textures;
-    std::set<SurfaceKind> kinds;
+    bool census = false;
+    std::set<SurfaceReach> reaches;
+    std::set<SurfaceKind> counted;  ///< The kinds in `reaches`.
 };
 
 /// Adds a card that reaches `right` and `up` from `center` and shows the whole texture, cut to the outline of
