@@ -149,6 +149,11 @@ void FramePlanner::Offer(const Look& look) {
 void FramePlanner::Count(const Mesh& mesh, const Look& look, const Placement& placement) {
     SurfaceReach reach{KindOf(look)};
     counted.insert(reach.kind);
+    // What is held in front of the eye goes wherever the eye goes.
+    if (placement.foreground && look.lit) {
+        reaches.insert({reach.kind, kMaxLightsPerDraw, kMaxLightsPerDraw});
+        return;
+    }
     const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
     if (look.lit && !bounds.IsEmpty()) {
         const Room* room = placement.room ? *placement.room : RoomOf(bounds);
