@@ -23,11 +23,11 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
-/// Each variant is a program that the driver compiles, once it is first needed, and keeps: some megabytes on
-/// a software renderer. A lamp slot left empty adds no light, but where the lamps are lit at every pixel it
-/// costs there as much as one that shines, so those draws have a variant for each count of lamps; lit at the
-/// corners, counts are rounded up to a few steps. So are those of a draw whose far lamps are worked out at
-/// the corners beside near ones lit at every pixel.
+/// Each variant is a program that the driver compiles, ahead of its first use where it can be foreseen, and
+/// keeps: some megabytes on a software renderer. A lamp slot left empty adds no light, but where the lamps
+/// are lit at every pixel it costs there as much as one that shines, so those draws have a variant for each
+/// count of lamps; lit at the corners, counts are rounded up to a few steps. So are those of a draw whose far
+/// lamps are worked out at the corners beside near ones lit at every pixel.
 constexpr std::array kCornerLightSteps{0, 2, 4, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite, Stretch };
