@@ -175,6 +175,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
     // What the player sets off at the start of the next frame, as a press would, timed within that frame.
     std::function<void()> due;
     int shotsLeft = 4;
+    const std::size_t programsBefore = device.ProgramCount();
     const auto play = [&](float length) {
         for (int frame = int(std::lround(length / kFrame)); frame > 0; --frame) {
             const Cost cost = Measured([&] {
@@ -257,7 +258,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
         for (const Frame& frame : std::span(frames).first(std::min<std::size_t>(frames.size(), 10)))
             fmt::print(stderr, " {:.1f}/{:.1f} ({}, {} draws, {} triangles)", frame.cpu * 1000,
                        frame.wall * 1000, frame.during, frame.drawCalls, frame.triangles);
-        fmt::print(stderr, "\n");
+        fmt::print(stderr, "\nprograms made during the play: {}\n", device.ProgramCount() - programsBefore);
     }
     std::ranges::sort(cpu);
     std::ranges::sort(wall);
