@@ -175,6 +175,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
     // What the player sets off at the start of the next frame, as a press would, timed within that frame.
     std::function<void()> due;
     int shotsLeft = 4;
+    const std::size_t programsBefore = device.ProgramCount();
     const auto play = [&](float length) {
         for (int frame = int(std::lround(length / kFrame)); frame > 0; --frame) {
             const Cost cost = Measured([&] {
@@ -257,7 +258,7 @@ void MeasureHitches(Engine& engine, GlesDevice& device, float seconds, bool view
         for (const Frame& frame : std::span(frames).first(std::min<std::size_t>(frames.size(), 10)))
             fmt::print(stderr, " {:.1f}/{:.1f} ({}, {} draws, {} triangles)", frame.cpu * 1000,
                        frame.wall * 1000, frame.during, frame.drawCalls, frame.triangles);
-        fmt::print(stderr, "\n");
+        fmt::print(stderr, "\nprograms made during the play: {}\n", device.ProgramCount() - programsBefore);
     }
     std::ranges::sort(cpu);
     std::ranges::sort(wall);
@@ -304,6 +305,13 @@ void MeasureGame(bool views, int playSeconds) {
                Scenes::LoadNow("Game");
                engine.RunFrame(kFrame);
            }));
+    // Its first drawn frame makes whatever the device has not yet made ahead, as the player waits for the
+    // load.
+    const double firstFrame = Timed([&] { DrawnFrame(engine, device); });
+    if (views) {
+        fmt::print(stderr, "the game's first drawn frame: {:.3f} s, {} programs made by then\n", firstFrame,
+                   device.ProgramCount());
+    }
     // As the game does from its first scene on; here from after the load, which a player reaches only once
     // the start-up screens have run a few hundred frames.
     Use<ItemIcons>().PaintAhead();

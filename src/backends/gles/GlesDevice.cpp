@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "backends/gles/GlProgram.h"
 #include "backends/gles/GlUploads.h"
@@ -19,11 +23,11 @@ namespace {
 /// The foreground keeps this share of the depth range to itself, in front of the world's.
 constexpr float kForegroundDepth = 0.05f;
 
-/// Each variant is a program that the driver compiles, once it is first needed, and keeps: some megabytes on
-/// a software renderer. A lamp slot left empty adds no light, but where the lamps are lit at every pixel it
-/// costs there as much as one that shines, so those draws have a variant for each count of lamps; lit at the
-/// corners, counts are rounded up to a few steps. So are those of a draw whose far lamps are worked out at
-/// the corners beside near ones lit at every pixel.
+/// Each variant is a program that the driver compiles, ahead of its first use where it can be foreseen, and
+/// keeps: some megabytes on a software renderer. A lamp slot left empty adds no light, but where the lamps
+/// are lit at every pixel it costs there as much as one that shines, so those draws have a variant for each
+/// count of lamps; lit at the corners, counts are rounded up to a few steps. So are those of a draw whose far
+/// lamps are worked out at the corners beside near ones lit at every pixel.
 constexpr std::array kCornerLightSteps{0, 2, 4, kMaxLightsPerDraw};
 
 enum class Pass { Surface, Shadow, Sky, Sprite, Stretch };
@@ -38,6 +42,56 @@ struct Variant {
     // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison that the compiler writes.
     auto operator<=>(const Variant&) const = default;
 };
+
+/// The program that draws a surface, by the device's own rule. Surfaces are all drawn as copies, one or more
+/// of a batch, each with its placement, so that one program serves a mesh alone and many copies of it: half
+/// the programs to make, and to keep.
+Variant SurfaceVariant(const Draw& draw) {
+    const auto roundUp = [](int count) { return *std::ranges::lower_bound(kCornerLightSteps, count); };
+    const int pixelLights = draw.atCorners ? 0 : draw.lightCount - draw.cornerLights;
+    const int cornerSlots = draw.atCorners
+                                ? roundUp(draw.lightCount)
+                                : std::min(roundUp(draw.cornerLights), kMaxLightsPerDraw - pixelLights);
+    return {.pass = Pass::Surface,
+            .lights = pixelLights + cornerSlots,
+            .cornerLights = draw.atCorners ? 0 : cornerSlots,
+            .textured = draw.texture != nullptr,
+            .blended = draw.look.blend != Blend::Opaque,
+            .shadowed = draw.shadowed,
+            .instanced = true,
+            .atCorners = draw.atCorners};
+}
+
+/// Where a frame's programs draw: besides the program, the driver builds code of its own for each target,
+/// way of blending and testing depth, and kind of picture sampled, the first time the program draws with
+/// them.
+struct Where {
+    GLuint screen = 0;
+    bool scaled = false;    ///< The world is drawn into a picture of its own, and stretched over the screen.
+    bool inBlocks = false;  ///< Stretched in blocks of whole pixels rather than smoothly.
+    int shadowMapSize = 0;  ///< 0 without shadows.
+
+    auto operator<=>(const Where&) const = default;
+};
+
+/// What frames drawn in one way can ask for.
+struct Setting {
+    Where where;
+    int lightsPerDraw = 0;
+
+    auto operator<=>(const Setting&) const = default;
+};
+
+Where WhereOf(const FramePlan& plan, GLuint screen) {
+    return {.screen = screen,
+            .scaled = plan.hasCamera && (plan.worldWidth != plan.width || plan.worldHeight != plan.height),
+            .inBlocks = plan.worldZoom >= 2,
+            .shadowMapSize = plan.worldToShadow ? plan.shadowMapSize : 0};
+}
+
+/// The most time that a frame spends on making programs ahead of their first use: a little while the world
+/// is shown, and more on the screens before it, where nothing moves.
+constexpr double kPrepareSecondsBesideTheWorld = 0.008, kPrepareSecondsWithoutIt = 0.1;
 
 std::pair<const char*, const char*> Sources(Pass pass) {
     switch (pass) {
@@ -119,6 +173,33 @@ private:
     int width = 0, height = 0;
 };
 
+/// A triangle over the middle of the view, where the view is the whole space that is drawn.
+Mesh SmallTriangle() {
+    Mesh mesh;
+    MeshVertex vertex;
+    vertex.SetNormal(-kForward);
+    for (const Vec3 corner : {Vec3(-0.5f, -0.5f, 0.5f), Vec3(0.5f, -0.5f, 0.5f), Vec3(0, 0.5f, 0.5f)}) {
+        vertex.position = corner;
+        mesh.vertices.push_back(vertex);
+    }
+    mesh.indices = {0, 1, 2};
+    mesh.Finish();
+    return mesh;
+}
+
+/// A sprite of each kind, plain and with pictures of either kind of size, on the screen and in the world.
+SpriteBatch SpritesAhead(const Picture& picture, const Picture& oddPicture) {
+    SpriteBatch sprites;
+    for (const bool inWorld : {false, true}) {
+        inWorld ? sprites.PlaceInWorld(Mat4(1)) : sprites.PlaceOnScreen();
+        const SpriteRect rect =
+            inWorld ? SpriteRect{{-0.5f, -0.5f}, {0.5f, 0.5f}} : SpriteRect{{0, 0}, {2, 2}};
+        for (const Picture* shown : {static_cast<const Picture*>(nullptr), &picture, &oddPicture})
+            sprites.AddRect(shown, rect, Color{});
+    }
+    return sprites;
+}
+
 }  // namespace
 
 class GlesDevice::Passes {
@@ -126,36 +207,10 @@ public:
     ~Passes() { ResizeShadowMap(0); }
 
     FrameCost Show(const FramePlan& framePlan) {
-        plan = &framePlan;
+        Prepare(framePlan);
         cost = {};
-        if (plan->overlay) uploads.Upload(*plan->overlay);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        ResizeShadowMap(plan->worldToShadow ? plan->shadowMapSize : 0);
-        if (plan->worldToShadow) DrawShadowMap();
-
-        // The world may be drawn with fewer pixels than the screen has, and then stretched over it; the HUD
-        // and the writing are always drawn with the screen's own.
-        const bool scaled =
-            plan->hasCamera && (plan->worldWidth != plan->width || plan->worldHeight != plan->height);
-        world.Resize(scaled ? plan->worldWidth : 0, scaled ? plan->worldHeight : 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, scaled ? world.Framebuffer() : screen);
-        scaled ? glViewport(0, 0, plan->worldWidth, plan->worldHeight)
-               : glViewport(0, 0, plan->width, plan->height);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (plan->hasCamera) DrawWorld();
-
-        glDisable(GL_DEPTH_TEST);
-        glDepthRangef(0, 1);
-        glBindFramebuffer(GL_FRAMEBUFFER, screen);
-        if (scaled) Stretch();
-        glViewport(0, 0, plan->width, plan->height);
-        glEnable(GL_BLEND);
-        DrawSprites(false);
+        ResizeShadowMap(framePlan.worldToShadow ? framePlan.shadowMapSize : 0);
+        DrawPlan(framePlan, world);
 
         const std::uint64_t ownBytes =
             std::uint64_t(shadowMapSize) * shadowMapSize * sizeof(std::uint16_t) + world.Bytes();
@@ -168,7 +223,133 @@ public:
         return cost;
     }
 
+    std::size_t ProgramCount() const { return programs.size(); }
+    bool Preparing() const { return !jobs.empty(); }
+
 private:
+    /// A program to be drawn once ahead, in the way of a setting, with the draw that asks for it.
+    struct Job {
+        Setting setting;
+        Variant variant;
+        Draw model;
+    };
+
+    /// Draws `framePlan` with `worldTarget` as the picture that a world drawn with fewer pixels goes into.
+    void DrawPlan(const FramePlan& framePlan, Target& worldTarget) {
+        plan = &framePlan;
+        where = WhereOf(framePlan, screen);
+        if (plan->overlay) uploads.Upload(*plan->overlay);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (plan->worldToShadow) DrawShadowMap();
+
+        // The world may be drawn with fewer pixels than the screen has, and then stretched over it; the HUD
+        // and the writing are always drawn with the screen's own.
+        const bool scaled =
+            plan->hasCamera && (plan->worldWidth != plan->width || plan->worldHeight != plan->height);
+        worldTarget.Resize(scaled ? plan->worldWidth : 0, scaled ? plan->worldHeight : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, scaled ? worldTarget.Framebuffer() : screen);
+        scaled ? glViewport(0, 0, plan->worldWidth, plan->worldHeight)
+               : glViewport(0, 0, plan->width, plan->height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (plan->hasCamera) DrawWorld();
+
+        glDisable(GL_DEPTH_TEST);
+        glDepthRangef(0, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        if (scaled) Stretch(worldTarget);
+        glViewport(0, 0, plan->width, plan->height);
+        glEnable(GL_BLEND);
+        DrawSprites(false);
+    }
+
+    /// Queues what frames drawn as `framePlan` is can ask for, and makes some of it, or all of it after a
+    /// load. Programs are drawn once into small pictures with the states of a real frame, so that the driver
+    /// builds its own code for them too.
+    void Prepare(const FramePlan& framePlan) {
+        const Setting setting{WhereOf(framePlan, screen), framePlan.lightsPerDraw};
+        // The passes that every frame has go first, ahead of the frame that asks for them.
+        if (settings.insert({setting, std::nullopt}).second) jobs.push_front({setting, {Pass::Sky}, {}});
+        for (const SurfaceReach& reach : framePlan.surfaceReaches) {
+            if (settings.insert({setting, reach}).second) Queue(setting, reach);
+        }
+        if (jobs.empty()) return;
+
+        const auto start = std::chrono::steady_clock::now();
+        const double budget = framePlan.hasCamera ? kPrepareSecondsBesideTheWorld : kPrepareSecondsWithoutIt;
+        do {
+            const Job job = jobs.front();
+            jobs.pop_front();
+            // A frame may have drawn a surface's program already; the sky's job draws the sprites and more.
+            if (job.variant.pass != Pass::Surface || !drawn.contains({job.variant, job.setting.where}))
+                DrawAhead(job);
+        } while (!jobs.empty() &&
+                 (framePlan.afterLoading ||
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < budget));
+    }
+
+    /// Every variant that the device's rule gives for the draws of a kind of surface that a plan of this
+    /// setting can hold: lit by any of the lamps that reach it, up to the setting's lamps a draw, and
+    /// shadowed only where lit and opaque. Fog and lamps are worked out at the corners of every surface out
+    /// of the fog, but for those lamps too near for its triangles.
+    void Queue(const Setting& setting, const SurfaceReach& reach) {
+        const SurfaceKind& kind = reach.kind;
+        const bool mayBeShadowed = kind.lit && !kind.blended && setting.where.shadowMapSize > 0;
+        for (int lights = 0; lights <= setting.lightsPerDraw; ++lights) {
+            for (int corner = std::max(lights - reach.pixelLamps, 0);
+                 corner <= std::min(lights, reach.cornerLamps); ++corner) {
+                for (const bool atCorners : {false, true}) {
+                    if (atCorners ? corner != lights : !kind.fogged && corner == lights) continue;
+                    for (const bool shadowed : {false, true}) {
+                        if (shadowed && !mayBeShadowed) continue;
+                        Draw model;
+                        model.lightCount = lights;
+                        model.cornerLights = corner;
+                        model.atCorners = atCorners;
+                        model.look.blend = kind.blended ? Blend::Transparent : Blend::Opaque;
+                        model.texture = kind.textured ? &aheadPicture : nullptr;
+                        model.shadowed = shadowed;
+                        const Variant variant = SurfaceVariant(model);
+                        if (queued.insert({setting, variant}).second)
+                            jobs.push_back({setting, variant, model});
+                    }
+                }
+            }
+        }
+    }
+
+    /// Draws a frame with the job's surface, and the sky, the shadows, the stretch and sprites, into targets
+    /// of the same kinds as the setting's but only a few pixels wide.
+    void DrawAhead(const Job& job) {
+        constexpr int kSide = 4;
+        const Where& at = job.setting.where;
+        FramePlan ahead;
+        ahead.worldWidth = ahead.worldHeight = kSide;
+        ahead.width = ahead.height = at.scaled ? kSide * 2 : kSide;
+        ahead.worldZoom = at.inBlocks ? 2 : 1;
+        ahead.hasCamera = true;
+        ahead.lightsPerDraw = job.setting.lightsPerDraw;
+        if (at.shadowMapSize > 0) {
+            ahead.worldToShadow = Mat4(1);
+            ahead.shadowMapSize = at.shadowMapSize;
+            ResizeShadowMap(at.shadowMapSize);
+        }
+
+        Draw model = job.model;
+        model.mesh = &aheadTriangle;
+        model.indices = {0, 3};
+        model.look.twoSided = true;
+        ahead.shadowCasters.push_back(&model);
+        if (job.variant.pass == Pass::Surface)
+            (job.variant.blended ? ahead.blended : ahead.opaque).push_back(&model);
+        ahead.overlay = &aheadSprites;
+        DrawPlan(ahead, aheadWorld);
+    }
+
     /// Draws of one mesh that differ only in where they stand, drawn as one with a placement for each copy.
     struct Batch {
         const Draw* first = nullptr;
@@ -202,14 +383,12 @@ private:
             batchOf.push_back(found);
         }
         for (Batch& batch : batches) {
-            if (batch.count < 2) continue;
             batch.firstPlacement = placements.size();
             placements.resize(placements.size() + batch.count);
         }
         filled.assign(batches.size(), 0);
         for (std::size_t i = 0; i < draws.size(); ++i) {
             const Batch& batch = batches[batchOf[i]];
-            if (batch.count < 2) continue;
             const Mat4& toWorld = draws[i]->toWorld;
             placements[batch.firstPlacement + filled[batchOf[i]]++] = {toWorld, NormalMatrix(toWorld)};
         }
@@ -244,6 +423,7 @@ private:
             found = programs.try_emplace(variant, defines, vertex, fragment).first;
         }
         found->second.Use();
+        drawn.insert({variant, where});
         return found->second;
     }
 
@@ -276,24 +456,10 @@ private:
     void DrawSurface(const Batch& batch) {
         const Draw& draw = *batch.first;
         const Look& look = draw.look;
-        const bool instanced = batch.count > 1;
-        const auto roundUp = [](int count) { return *std::ranges::lower_bound(kCornerLightSteps, count); };
-        const int pixelLights = draw.atCorners ? 0 : draw.lightCount - draw.cornerLights;
-        const int cornerSlots = draw.atCorners
-                                    ? roundUp(draw.lightCount)
-                                    : std::min(roundUp(draw.cornerLights), kMaxLightsPerDraw - pixelLights);
-        const int slots = pixelLights + cornerSlots;
-        const GlProgram& program = Use({.pass = Pass::Surface,
-                                        .lights = slots,
-                                        .cornerLights = draw.atCorners ? 0 : cornerSlots,
-                                        .textured = draw.texture != nullptr,
-                                        .blended = look.blend != Blend::Opaque,
-                                        .shadowed = draw.shadowed,
-                                        .instanced = instanced,
-                                        .atCorners = draw.atCorners});
+        const Variant variant = SurfaceVariant(draw);
+        const GlProgram& program = Use(variant);
         SetAir(program, plan->fogColor, look);
-        SetLights(program, draw, slots);
-        if (!instanced) program.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
+        SetLights(program, draw, variant.lights);
         program.Set(Uniform::Tint, look.color.Rgba());
         program.Set(Uniform::Emission, look.emission);
         program.Set(Uniform::SoftEdges, float(look.softEdges));
@@ -304,12 +470,13 @@ private:
             uploads.Bind(*draw.texture, GlUploads::Sampling::Tiled);
         }
         draw.foreground ? glDepthRangef(0, kForegroundDepth) : glDepthRangef(kForegroundDepth, 1);
-        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip, batch);
+        DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip, batch, true);
     }
 
-    /// Draws the batch's copies, or its only draw at that draw's own place.
-    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip, const Batch& batch) {
-        const bool instanced = batch.count > 1;
+    /// Draws the batch's copies, each at its placement, or, not `instanced`, its only draw at that draw's own
+    /// place.
+    void DrawMesh(const GlProgram& program, const Draw& draw, const Mat4& toClip, const Batch& batch,
+                  bool instanced) {
         if (!instanced) program.Set(Uniform::ToWorld, draw.toWorld);
         program.Set(Uniform::ToClip, toClip);
         program.Set(Uniform::Sway, Vec4(plan->windDirection * draw.look.sway, plan->swayPhase));
@@ -361,7 +528,7 @@ private:
 
     /// Covers the screen with the world's picture: in blocks of whole pixels, centred, where the plan zooms
     /// it, or else stretched smoothly. Each pixel of the screen takes the world's colour at its middle.
-    void Stretch() {
+    void Stretch(const Target& worldTarget) {
         const int zoom = plan->worldZoom;
         const GLenum filter = zoom >= 2 ? GL_NEAREST : GL_LINEAR;
         if (zoom >= 2) {
@@ -374,7 +541,7 @@ private:
         glDisable(GL_CULL_FACE);
         Use({Pass::Stretch});
         glActiveTexture(kPictureUnit);
-        glBindTexture(GL_TEXTURE_2D, world.Picture());
+        glBindTexture(GL_TEXTURE_2D, worldTarget.Picture());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(filter));
         glBindVertexArray(0);
@@ -391,7 +558,7 @@ private:
         glPolygonOffset(2, 8);
         const GlProgram& program = Use({Pass::Shadow});
         for (const Draw* draw : plan->shadowCasters)
-            DrawMesh(program, *draw, *plan->worldToShadow, {draw, 1});
+            DrawMesh(program, *draw, *plan->worldToShadow, {draw, 1}, false);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -436,6 +603,19 @@ private:
     std::map<Variant, GlProgram> programs;
     GLuint shadowMap = 0, shadowTarget = 0;
     int shadowMapSize = 0;
+
+    Where where;  ///< Of the plan being drawn.
+    std::set<std::pair<Variant, Where>> drawn;
+    /// Those whose jobs have been queued: for the passes of every frame, and for each kind of surface.
+    std::set<std::pair<Setting, std::optional<SurfaceReach>>> settings;
+    std::set<std::pair<Setting, Variant>> queued;
+    std::deque<Job> jobs;
+    Target aheadWorld{Target::Colour::Picture};
+    Mesh aheadTriangle = SmallTriangle();
+    /// Of the sizes and kinds of those drawn: the world's pictures have sides of a power of two, and the
+    /// screen's may have any.
+    Picture aheadPicture{64, 64}, aheadSprite{64, 64}, aheadOddSprite{3, 5};
+    SpriteBatch aheadSprites = SpritesAhead(aheadSprite, aheadOddSprite);
 };
 
 GlesDevice::GlesDevice() : passes(std::make_unique<Passes>()) {}
@@ -444,6 +624,14 @@ GlesDevice::~GlesDevice() = default;
 
 FrameCost GlesDevice::Show(const FramePlan& plan) {
     return passes->Show(plan);
+}
+
+std::size_t GlesDevice::ProgramCount() const {
+    return passes->ProgramCount();
+}
+
+bool GlesDevice::Preparing() const {
+    return passes->Preparing();
 }
 
 void GlesDevice::Finish() {

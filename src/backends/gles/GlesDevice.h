@@ -14,7 +14,14 @@ public:
     GlesDevice();
     ~GlesDevice() override;
 
+    /// Before it draws a plan, it makes ahead what plans drawn in the same way can ask for: a share each
+    /// frame, and all that is left before a plan marked as coming after a load.
     FrameCost Show(const FramePlan& plan) override;
+
+    /// The programs made so far, which the driver keeps.
+    std::size_t ProgramCount() const;
+    /// Whether some of what it makes ahead is not made yet.
+    bool Preparing() const;
 
     /// Waits until everything asked for has been drawn.
     void Finish();

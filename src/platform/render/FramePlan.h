@@ -32,6 +32,22 @@ struct PointLight {
     bool operator==(const PointLight&) const = default;
 };
 
+/// What of a look the drawing of its surfaces depends on, beyond where they are and what lights them.
+struct SurfaceKind {
+    bool textured = false, blended = false, lit = false, fogged = false;
+
+    auto operator<=>(const SurfaceKind&) const = default;
+};
+
+/// The lamps that can light a surface of a kind at once: of those, how many are far enough for their light to
+/// be worked out at its corners, and how many are lit at every pixel.
+struct SurfaceReach {
+    SurfaceKind kind;
+    int cornerLamps = 0, pixelLamps = 0;
+
+    auto operator<=>(const SurfaceReach&) const = default;
+};
+
 /// One draw call.
 struct Draw {
     const Mesh* mesh = nullptr;
@@ -78,6 +94,15 @@ struct FramePlan {
     /// Maps the world into the sun's view when shadows are on.
     std::optional<Mat4> worldToShadow;
     int shadowMapSize = 0;
+    /// The most lamps that a draw of the quality level in use is lit by.
+    int lightsPerDraw = kMaxLightsPerDraw;
+    /// Of every surface that the scenes have offered to be drawn so far, whether it was seen or not: the
+    /// lamps that reach it where it stood as its scene was first drawn, or any number for a kind first
+    /// offered later.
+    std::vector<SurfaceReach> surfaceReaches;
+    /// The first frame of a scene that shows the world, once another scene has been shown: the player has
+    /// just waited for it, so whatever the device still has to make ahead is made before this frame.
+    bool afterLoading = false;
 
     std::vector<const Draw*> shadowCasters, opaque, blended;
     const SpriteBatch* overlay = nullptr;

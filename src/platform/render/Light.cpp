@@ -54,7 +54,7 @@ void Light::Submit(FramePlanner& planner) {
     if (kind == Kind::Sun) return SubmitMoon(planner);
     const Vec3 position = Object().Position();
     if (intensity <= 0 || range <= 0 ||
-        distance(position, planner.View().eye) - range > planner.View().fogEnd)
+        (!planner.TakingCensus() && distance(position, planner.View().eye) - range > planner.View().fogEnd))
         return;
 
     const float waver = Dice(0).For(position).Noise({float(Time::Now()) * kFlickersPerSecond, 0});

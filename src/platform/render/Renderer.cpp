@@ -11,6 +11,7 @@
 #include "platform/render/effects/WindZone.h"
 #include "platform/render/plan/FramePlanner.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 namespace hm {
 namespace {
@@ -25,6 +26,21 @@ constexpr double kLeastWorldShare = 0.25;
 /// The world is drawn in blocks where it would be stretched this much each way, with up to this share more
 /// pixels than it would have smoothly.
 constexpr double kLeastBlock = 2, kBlockSlack = 1.2;
+
+FramePlanner::Setting SettingFor(const Camera& camera, const std::vector<Light*>& suns) {
+    const Atmosphere& air = Atmosphere::Current();
+    FramePlanner::Setting setting{
+        camera.View(),
+        Use<Quality>().Current(),
+        {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
+    if (!suns.empty()) {
+        const Light& sun = *suns.back();
+        setting.outdoors.sun = sun.color.Rgb() * sun.intensity;
+        setting.outdoors.toSun = -sun.Object().Forward();
+        setting.shadows = sun.shadows == Light::Shadows::Hard;
+    }
+    return setting;
+}
 
 }  // namespace
 
@@ -89,7 +105,13 @@ std::optional<Viewpoint> Renderer::CurrentView() const {
 }
 
 void Renderer::Draw(GraphicsDevice& device) {
-    lastCost = device.Show(Plan());
+    Plan();
+    // A scene's first frame follows its load, unless it is the first scene, which comes up as the game
+    // starts.
+    const std::string& scene = Scenes::Current();
+    plan.afterLoading = plan.hasCamera && scene != drawnScene && !drawnScene.empty();
+    if (plan.hasCamera || drawnScene.empty()) drawnScene = scene;
+    lastCost = device.Show(plan);
     Use<Screen>().overlay.Clear();
 }
 
@@ -103,8 +125,20 @@ const FramePlan& Renderer::Plan() {
     plan.worldHeight = world.height;
     plan.worldZoom = world.zoom;
     plan.overlay = &screen.overlay;
+    plan.lightsPerDraw = Use<Quality>().Current().lightsPerDraw;
     plan.hasCamera = camera != nullptr;
     if (camera) {
+        // What the device makes ahead for a scene follows from the lamps that reach each of its surfaces.
+        if (Scenes::Current() != countedScene) {
+            countedScene = Scenes::Current();
+            planner->BeginCensus(SettingFor(*camera, suns));
+            for (const auto& drawables : stages) {
+                for (Drawable* drawable : drawables) {
+                    if (camera->layers.Contains(drawable->Object().Layer())) drawable->Submit(*planner);
+                }
+            }
+            planner->EndCensus();
+        }
         PlanRooms(*camera);
         for (const auto stage : {Drawable::Stage::Lights, Drawable::Stage::Meshes}) {
             for (Drawable* drawable : stages[std::size_t(stage)]) {
@@ -127,16 +161,7 @@ const FramePlanner* Renderer::Surroundings() {
 
 void Renderer::PlanRooms(const Camera& camera) {
     const Atmosphere& air = Atmosphere::Current();
-    FramePlanner::Setting setting{
-        camera.View(),
-        Use<Quality>().Current(),
-        {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
-    if (!suns.empty()) {
-        const Light& sun = *suns.back();
-        setting.outdoors.sun = sun.color.Rgb() * sun.intensity;
-        setting.outdoors.toSun = -sun.Object().Forward();
-        setting.shadows = sun.shadows == Light::Shadows::Hard;
-    }
+    const FramePlanner::Setting setting = SettingFor(camera, suns);
 
     plan.eye = setting.view.eye;
     plan.worldToClip = setting.view.worldToClip;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/render/FramePlan.h"
 #include "platform/render/GraphicsDevice.h"
@@ -50,6 +51,9 @@ private:
     std::unique_ptr<FramePlanner> planner;
     FramePlan plan;
     FrameCost lastCost;
+    /// The scene of the last frame drawn that showed the world, or else of the first frame drawn.
+    std::string drawnScene;
+    std::string countedScene;  ///< The scene whose surfaces the planner has counted the lamps of.
 };
 
 /// How the world is drawn on a screen of a size.

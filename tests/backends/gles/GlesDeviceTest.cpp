@@ -1,5 +1,8 @@
+#include <tuple>
 #include "backends/sdl/SdlWindow.h"
+
 #include "platform/render/Light.h"
+#include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "support/EngineTest.h"
@@ -324,6 +327,90 @@ TEST_F(GlesDeviceTest, AWorldDrawnWithFewerPixelsMeetsTheScreensMiddleAndEdgesWi
             EXPECT_NEAR(left.b, right.r, 3);
         }
     }
+}
+
+// Each kind of surface, lamps near and far from small and large triangles, copies of one mesh, shadows,
+// sprites and halos, seen from all round at each quality level and on screens that have the world stretched
+// over them smoothly and in blocks: once the device has made ahead what frames of the scene can ask for, no
+// frame makes another program.
+TEST_F(GlesDeviceTest, NoFrameMakesAProgramOnceTheSceneHasBeenMadeReadyFor) {
+    LoadScene(R"(
+        material Glass: {blend: Transparent, color: "#ffffff55"}
+        material Snowflake: {blend: Transparent, texture: Dot}
+        material Striped: {texture: Stripes}
+        material Flat: {lit: false}
+        material Cloud: {blend: Transparent, texture: Puff, lit: false, fogged: false}
+        material Spark: {blend: Additive, texture: Dot, lit: false}
+        model Post: {box: [0.1, 1, 0.1]}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 70}, Atmosphere: {fogStart: 8}}
+          - {name: Sun, rotation: [50, 30, 0], Light: {kind: Sun, color: "#ffffff", intensity: 0.4, shadows: Hard, halo: 2}}
+          - {name: Ground, MeshRenderer: {model: {disc: 40}}}
+          - {name: Wall, position: [0, 2, 9], MeshRenderer: {model: {box: [30, 4, 0.3], material: Striped}}}
+          - {name: Pane, position: [3, 1, 2], MeshRenderer: {model: {panel: 2, material: Glass}}}
+          - {name: Sign, position: [-3, 1, 2], MeshRenderer: {model: {box: 0.5, material: Flat}}}
+          - {name: Sky cloud, position: [0, 6, 6], MeshRenderer: {model: {panel: 4, material: Cloud}}}
+          - {name: Spark, position: [0, 1, 1], MeshRenderer: {model: {panel: 0.3, material: Spark}}}
+          - {name: Snow, position: [0, 2, 0], ParticleSystem: {material: Snowflake, weather: 300, box: 10, size: 0.05, velocity: [0, -1, 0]}}
+          - {name: Post 1, position: [-4, 0.5, -4], MeshRenderer: {model: Post}}
+          - {name: Post 2, position: [-3.6, 0.5, -4], MeshRenderer: {model: Post}}
+          - {name: Post 3, position: [4, 0.5, 4], MeshRenderer: {model: Post}}
+          - {name: Post 4, position: [4.4, 0.5, 4], MeshRenderer: {model: Post}}
+          - {name: Post 5, position: [0, 0.5, 0], MeshRenderer: {model: Post}}
+          - {name: Lamp 1, position: [-4, 1.2, -4], Light: {color: "#ff9448", range: 5, halo: 0.6}}
+          - {name: Lamp 2, position: [4, 1.2, 4], Light: {color: "#88aaff", range: 6}}
+          - {name: Lamp 3, position: [0, 1.2, 0.3], Light: {color: "#ffffff", range: 3, halo: 0.4}}
+          - {name: Lamp 4, position: [-4, 1.2, 4], Light: {color: "#ff0000", range: 8}}
+          - {name: Lamp 5, position: [4, 1.2, -4], Light: {color: "#00ff00", range: 8}}
+          - {name: Lamp 6, position: [0, 2, -6], Light: {color: "#ffff00", range: 10}}
+          - {name: Lamp 7, position: [0, 2, 6], Light: {color: "#00ffff", range: 10}}
+    )");
+    Step();
+    GlesDevice& device = window.Device();
+    Picture picture(4, 4, {255, 255, 255, 255});
+    const auto draw = [&](int width, int height, bool sprites = true) {
+        SpriteBatch& overlay = Use<Screen>().overlay;
+        if (sprites) {
+            overlay.AddRect(nullptr, {{0, 0}, {4, 4}}, kWhite);
+            overlay.AddRect(&picture, {{4, 0}, {8, 4}}, kWhite);
+            overlay.PlaceInWorld(Mat4(1));
+            overlay.AddRect(&picture, {{0, 0}, {0.5f, 0.5f}}, kWhite);
+            overlay.PlaceOnScreen();
+        }
+        Use<Screen>().width = width;
+        Use<Screen>().height = height;
+        Use<Renderer>().Draw(device);
+    };
+
+    for (const auto& [level, width, height] : {std::tuple{0, kSide, kSide},
+                                               {1, kSide, kSide},
+                                               {2, kSide, kSide},
+                                               {0, 1920, 1080},
+                                               {0, 1400, 800}}) {
+        Use<Quality>().SetLevel(level);
+        width == kSide ? device.DrawToWindow() : device.DrawOffscreen(width, height);
+        // Meanwhile the eye looks down from far beyond the fog, where the frames themselves need only the
+        // sky.
+        Object("Eye").SetPosition({1000, 50, 1000});
+        Object("Eye").SetEuler({90, 0, 0});
+        for (int frame = 0; frame < 1000 && (frame == 0 || device.Preparing()); ++frame)
+            draw(width, height, false);
+        const std::size_t made = device.ProgramCount();
+        for (const float z : {-8.0f, -4.0f, 0.0f, 4.0f}) {
+            for (const float x : {-4.0f, 0.0f, 4.0f}) {
+                for (const float heading : {0.0f, 60.0f, 120.0f, 180.0f, 240.0f, 300.0f}) {
+                    for (const float pitch : {0.0f, 40.0f}) {
+                        Object("Eye").SetPosition({x, 1.5f, z});
+                        Object("Eye").SetEuler({pitch, heading, 0});
+                        draw(width, height);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(device.ProgramCount(), made) << "at level " << level << " on " << width << "x" << height;
+    }
+    device.DrawOffscreen(0, 0);
+    device.DrawToWindow();
 }
 
 }  // namespace

@@ -131,7 +131,10 @@ void ParticleSystem::Submit(FramePlanner& planner) {
     look.twoSided = true;
     if (playing && weather > 0) AddWeather(planner);
     AddEmitted(planner);
-    if (mesh.indices.empty()) return;
+    if (mesh.indices.empty()) {
+        planner.Offer(look);
+        return;
+    }
     mesh.Finish();
     FramePlanner::Placement placement{.castsShadow = false};
     if (weather > 0) placement.room = nullptr;

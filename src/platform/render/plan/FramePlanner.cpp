@@ -84,15 +84,26 @@ void FramePlanner::AimShadows() {
     shadowFrustum = Frustum(worldToShadow);
 }
 
+void FramePlanner::BeginCensus(const Setting& frameSetting) {
+    Begin(frameSetting);
+    census = true;
+}
+
+void FramePlanner::EndCensus() {
+    census = false;
+}
+
 void FramePlanner::AddRoom(const Room& room) {
-    if (View().DistanceTo(room.Extent()) >= View().fogEnd) return;
+    if (!census && View().DistanceTo(room.Extent()) >= View().fogEnd) return;
     rooms.Add(room);
     if (!viewerRoom && room.Contains(View().eye)) viewerRoom = &room;
 }
 
 void FramePlanner::AddLight(const PointLight& light) {
     const float range = distance(light.position, View().eye);
-    if (range - light.range >= View().fogEnd || !View().frustum.Touches(light.position, light.range)) return;
+    if (!census &&
+        (range - light.range >= View().fogEnd || !View().frustum.Touches(light.position, light.range)))
+        return;
     lamps.insert(std::ranges::upper_bound(lamps, range, {}, &Lamp::distance),
                  {light, rooms.At(light.position), range});
 }
@@ -109,7 +120,65 @@ bool FramePlanner::IsShutOut(const Room* room) const {
     return room && View().DistanceTo(room->Extent()) > kFurnishedWithin;
 }
 
+namespace {
+
+SurfaceKind KindOf(const Look& look) {
+    return {.textured = look.texture != Pattern::None,
+            .blended = look.blend != Blend::Opaque,
+            .lit = look.lit,
+            .fogged = look.fogged};
+}
+
+/// Whether a lamp's light reaches into the bounds: lit at their corners, at each pixel, or not at all. It
+/// fades as the cube of what is left of its range, squared, as the shaders have it. Both how far the light
+/// reaches and where it comes from change over the lamp's distance.
+enum class Reach { None, Corners, Pixels };
+Reach ReachOf(const PointLight& light, const Bounds& bounds, float edge) {
+    const Vec3 toLight = light.position - bounds.Closest(light.position);
+    const float reach = std::max(1 - dot(toLight, toLight) / (light.range * light.range), 0.0f);
+    if (reach * reach * reach * std::max({light.color.r, light.color.g, light.color.b}) < kFaintestLamp)
+        return Reach::None;
+    return edge <= kLampFineShare * std::min(light.range, length(toLight)) ? Reach::Corners : Reach::Pixels;
+}
+
+}  // namespace
+
+void FramePlanner::Offer(const Look& look) {
+    // Where it will be is not known, so any number of lamps may reach it.
+    if (counted.insert(KindOf(look)).second)
+        reaches.insert({KindOf(look), kMaxLightsPerDraw, kMaxLightsPerDraw});
+}
+
+void FramePlanner::Count(const Mesh& mesh, const Look& look, const Placement& placement) {
+    SurfaceReach reach{KindOf(look)};
+    counted.insert(reach.kind);
+    // What is held in front of the eye goes wherever the eye goes.
+    if (placement.foreground && look.lit) {
+        reaches.insert({reach.kind, kMaxLightsPerDraw, kMaxLightsPerDraw});
+        return;
+    }
+    const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
+    if (look.lit && !bounds.IsEmpty()) {
+        const Room* room = placement.room ? *placement.room : RoomOf(bounds);
+        const float edge = mesh.LongestEdge() * LargestScale(placement.toWorld);
+        for (const Lamp& lamp : lamps) {
+            if (lamp.room != room) continue;
+            const Reach lit = ReachOf(lamp.light, bounds, edge);
+            reach.cornerLamps += lit == Reach::Corners;
+            reach.pixelLamps += lit == Reach::Pixels;
+        }
+        reach.cornerLamps = std::min(reach.cornerLamps, kMaxLightsPerDraw);
+        reach.pixelLamps = std::min(reach.pixelLamps, kMaxLightsPerDraw);
+    }
+    reaches.insert(reach);
+}
+
 bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& placement) {
+    if (census) {
+        Count(mesh, look, placement);
+        return false;
+    }
+    Offer(look);
     const Bounds bounds = mesh.Extent().Transformed(placement.toWorld);
     const float range = View().DistanceTo(bounds);
     if (bounds.IsEmpty() || (look.fogged && range >= View().fogEnd * look.fogScale)) return false;
@@ -163,7 +232,7 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
 }
 
 void FramePlanner::AddHidingFace(std::span<const Vec3, 4> corners, const Look& look, const Room* room) {
-    if (look.blend != Blend::Opaque || look.color.a < 1 || look.sway != 0) return;
+    if (census || look.blend != Blend::Opaque || look.color.a < 1 || look.sway != 0) return;
     // Its back is drawn only where the look has two sides.
     const Vec3 outwards = cross(corners[2] - corners[0], corners[3] - corners[1]);
     if (!look.twoSided && !(dot(View().eye - corners[0], outwards) > 0)) return;
@@ -200,14 +269,10 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
     for (const Lamp& lamp : lamps) {
         const PointLight& light = lamp.light;
         if (lamp.room != room) continue;
-        // The lamp's light fades as the cube of what is left of its range, squared, as the shaders have it.
-        const Vec3 toLight = light.position - bounds.Closest(light.position);
-        const float reach = std::max(1 - dot(toLight, toLight) / (light.range * light.range), 0.0f);
-        if (reach * reach * reach * std::max({light.color.r, light.color.g, light.color.b}) < kFaintestLamp)
-            continue;
-        // Both how far the light reaches and where it comes from change over the lamp's distance. Those lit
-        // at every pixel come first.
-        const bool fine = edge <= kLampFineShare * std::min(light.range, length(toLight));
+        const Reach reach = ReachOf(light, bounds, edge);
+        if (reach == Reach::None) continue;
+        // Those lit at every pixel come first.
+        const bool fine = reach == Reach::Corners;
         draw.atCorners &= fine;
         const int pixelLights = draw.lightCount++ - draw.cornerLights;
         if (fine) {
@@ -221,6 +286,7 @@ void FramePlanner::Illuminate(Draw& draw, const Bounds& bounds, const Room* room
 }
 
 void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
+    if (census) return;
     const float radius = diameter / 2, range = distance(center, View().eye);
     if (range >= View().fogEnd || !View().frustum.Touches(center, radius)) return;
     // From outside, the halo of an indoor lamp would stick through the walls.
@@ -276,6 +342,7 @@ void FramePlanner::End(FramePlan& plan) {
     std::ranges::reverse(plan.blended);
     plan.worldToShadow = setting.shadows ? std::optional(worldToShadow) : std::nullopt;
     plan.shadowMapSize = setting.quality.shadowMapSize;
+    plan.surfaceReaches.assign(reaches.begin(), reaches.end());
 }
 
 Pattern OutlineFor(Pattern shown, float reach, float distance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/geometry/Mesh.h"
 #include "platform/render/FramePlan.h"
@@ -43,6 +44,11 @@ public:
 
     /// Rooms are added first, then lights, then meshes.
     void Begin(const Setting& frameSetting);
+    /// Takes what follows, up to `EndCensus`, as a count of the lamps that reach each surface of the scene,
+    /// wherever it is and whatever the camera sees, rather than as a frame.
+    void BeginCensus(const Setting& frameSetting);
+    void EndCensus();
+    bool TakingCensus() const { return census; }
     void AddRoom(const Room& room);
     void AddLight(const PointLight& light);
     /// The mesh must stay as it is until the frame has been drawn. Returns whether the camera sees it, which
@@ -52,6 +58,9 @@ public:
     /// with these corners in the world, wound so that `FaceNormal` looks out of it. Where the mesh is drawn
     /// and the eye sees its face, it hides what lies behind.
     void AddHidingFace(std::span<const Vec3, 4> corners, const Look& look, const Room* room);
+    /// Tells of a look that a drawable shows at times, when it has nothing to add in that look this frame,
+    /// so that what draws it can be made ready ahead.
+    void Offer(const Look& look);
     /// A soft ball of light; all of them share one draw call.
     void AddHalo(Vec3 center, float diameter, Color color);
     /// Fills the draw lists and the shadow view of `plan`.
@@ -82,6 +91,7 @@ private:
     const Room* RoomOf(const Bounds& bounds) const;
     bool IsShutOut(const Room* room) const;
     void Illuminate(Draw& draw, const Bounds& bounds, const Room* room, float edge) const;
+    void Count(const Mesh& mesh, const Look& look, const Placement& placement);
     void AimShadows();
 
     Setting setting;
@@ -95,6 +105,9 @@ private:
     Frustum shadowFrustum;
     Mesh halos;
     std::map<Pattern, Picture> textures;
+    bool census = false;
+    std::set<SurfaceReach> reaches;
+    std::set<SurfaceKind> counted;  ///< The kinds in `reaches`.
 };
 
 /// Adds a card that reaches `right` and `up` from `center` and shows the whole texture, cut to the outline of
