@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "backends/gles/GlProgram.h"
 #include "backends/gles/GlUploads.h"
@@ -204,7 +205,10 @@ SpriteBatch SpritesAhead(const Picture& picture, const Picture& oddPicture) {
 
 class GlesDevice::Passes {
 public:
-    ~Passes() { ResizeShadowMap(0); }
+    ~Passes() {
+        ResizeShadowMap(0);
+        if (largeSampler) glDeleteSamplers(1, &largeSampler);
+    }
 
     FrameCost Show(const FramePlan& framePlan) {
         Prepare(framePlan);
@@ -314,8 +318,13 @@ private:
                         model.texture = kind.textured ? &aheadPicture : nullptr;
                         model.shadowed = shadowed;
                         const Variant variant = SurfaceVariant(model);
-                        if (queued.insert({setting, variant}).second)
+                        if (queued.insert({setting, variant, false}).second)
                             jobs.push_back({setting, variant, model});
+                        // A texture drawn nowhere smaller than it is samples in a way of its own.
+                        if (kind.textured && queued.insert({setting, variant, true}).second) {
+                            model.magnified = true;
+                            jobs.push_back({setting, variant, model});
+                        }
                     }
                 }
             }
@@ -362,7 +371,7 @@ private:
         return a.mesh == b.mesh && a.indices == b.indices && a.texture == b.texture &&
                a.lightCount == b.lightCount && a.shadowed == b.shadowed && a.foreground == b.foreground &&
                a.atCorners == b.atCorners && a.cornerLights == b.cornerLights && a.look == b.look &&
-               a.illumination == b.illumination &&
+               a.illumination == b.illumination && a.magnified == b.magnified &&
                std::equal(a.lights.begin(), a.lights.begin() + a.lightCount, b.lights.begin()) &&
                Mirrors(a.toWorld) == Mirrors(b.toWorld);
     }
@@ -407,6 +416,7 @@ private:
         glEnable(GL_BLEND);
         DrawSprites(true);
         for (const Batch& batch : blendedBatches) DrawSurface(batch);
+        glBindSampler(kPictureUnit - GL_TEXTURE0, 0);
     }
 
     const GlProgram& Use(const Variant& variant) {
@@ -468,6 +478,9 @@ private:
         if (draw.texture) {
             program.Set(Uniform::Tiling, Vec4(look.tiling, look.textureOffset));
             uploads.Bind(*draw.texture, GlUploads::Sampling::Tiled);
+            // Where it is drawn nowhere smaller than it is, the texture's smaller copies would not be taken,
+            // but a software renderer would still work out for every pixel which of them to take.
+            glBindSampler(kPictureUnit - GL_TEXTURE0, draw.magnified ? LargeSampler() : 0);
         }
         draw.foreground ? glDepthRangef(0, kForegroundDepth) : glDepthRangef(kForegroundDepth, 1);
         DrawMesh(program, draw, draw.foreground ? plan->foregroundToClip : plan->worldToClip, batch, true);
@@ -549,6 +562,17 @@ private:
         Count(6);  // Two triangles.
     }
 
+    /// Samples only the texture's own size, as the tiled pictures are sampled there.
+    GLuint LargeSampler() {
+        if (largeSampler) return largeSampler;
+        glGenSamplers(1, &largeSampler);
+        glSamplerParameteri(largeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(largeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(largeSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(largeSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        return largeSampler;
+    }
+
     void DrawShadowMap() {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
         glViewport(0, 0, shadowMapSize, shadowMapSize);
@@ -601,14 +625,14 @@ private:
     FrameCost cost;
     GlUploads uploads;
     std::map<Variant, GlProgram> programs;
-    GLuint shadowMap = 0, shadowTarget = 0;
+    GLuint shadowMap = 0, shadowTarget = 0, largeSampler = 0;
     int shadowMapSize = 0;
 
     Where where;  ///< Of the plan being drawn.
     std::set<std::pair<Variant, Where>> drawn;
     /// Those whose jobs have been queued: for the passes of every frame, and for each kind of surface.
     std::set<std::pair<Setting, std::optional<SurfaceReach>>> settings;
-    std::set<std::pair<Setting, Variant>> queued;
+    std::set<std::tuple<Setting, Variant, bool>> queued;  ///< And whether the texture is magnified.
     std::deque<Job> jobs;
     Target aheadWorld{Target::Colour::Picture};
     Mesh aheadTriangle = SmallTriangle();

@@ -66,6 +66,8 @@ struct Draw {
     /// pixel: those whose light changes little across its triangles.
     int cornerLights = 0;
     bool foreground = false;  ///< Whether it is drawn in front of the whole world, however near that is.
+    /// Whether its texture is drawn nowhere smaller than it is, so that its smaller copies are never needed.
+    bool magnified = false;
 };
 
 /// Everything that one frame shows, culled and in drawing order.

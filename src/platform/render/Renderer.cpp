@@ -33,6 +33,8 @@ FramePlanner::Setting SettingFor(const Camera& camera, const std::vector<Light*>
         camera.View(),
         Use<Quality>().Current(),
         {air.ambientSkyColor.Rgb(), air.ambientEquatorColor.Rgb(), air.ambientGroundColor.Rgb()}};
+    const Screen& screen = Use<Screen>();
+    setting.pixelsHigh = WorldSize(screen.width, screen.height, setting.quality).height;
     if (!suns.empty()) {
         const Light& sun = *suns.back();
         setting.outdoors.sun = sun.color.Rgb() * sun.intensity;

@@ -189,6 +189,40 @@ TEST_F(GlesDeviceTest, AFineSurfaceLooksTheSameWithItsLampsAndFogWorkedOutAtTheC
     }
 }
 
+TEST_F(GlesDeviceTest, ACardDrawnLargerThanItsTextureLooksTheSameWithoutItsSmallerCopies) {
+    // The flame's 64 texels are spread over some 90 pixels each way.
+    LoadScene(R"(
+        material Flat: {lit: false}
+        material Glow: {blend: Additive, texture: Flame, lit: false}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 40}, Atmosphere: {fogStart: 30}}
+          - {name: Wall, position: [0, 0, 7], MeshRenderer: {model: {panel: 12, material: Flat, color: "#3060a0"}}}
+          - {name: Flame, position: [0, 0, 4], MeshRenderer: {model: {panel: 4, material: Glow, color: "#ffa040"}}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    const FramePlan& planned = Use<Renderer>().Plan();
+    ASSERT_EQ(planned.blended.size(), 1u);
+    const auto drawn = [&](bool magnified) {
+        Draw card = *planned.blended[0];
+        card.magnified = magnified;
+        FramePlan plan = Use<Renderer>().Plan();
+        plan.blended = {&card};
+        window.Device().Show(plan);
+        return window.Device().ReadPixels(kSide, kSide);
+    };
+    const Picture copies = drawn(false), own = drawn(true);
+    int brightest = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Pixel a = own.At(x, y), b = copies.At(x, y);
+            brightest = std::max(brightest, int(b.r));
+            for (const auto& [one, other] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}})
+                ASSERT_NEAR(one, other, 1) << x << "," << y;
+        }
+    }
+    EXPECT_GT(brightest, 150) << "the flame shows";
+}
+
 TEST_F(GlesDeviceTest, EachOfAsManyLampsAsADrawTakesLightsItsOwnSideAtEveryPixelAsAtTheCorners) {
     LoadScene(R"(
         scene Test:

@@ -1,12 +1,14 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/geometry/Model.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshCombiner.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelIcon.h"
+#include "platform/render/Screen.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/plan/Patterns.h"
 #include "support/EngineTest.h"
@@ -557,6 +559,69 @@ TEST_F(RendererTest, ParticlesFadeAwayAsTheyComeWithinTheirOwnSizeOfTheEye) {
     RunFor(0.1f);
     for (const auto& [z, shown] : {std::pair{10.0f, 4}, {3.0f, 4}, {1.5f, 0}, {0.3f, 0}})
         EXPECT_EQ(cards(z), shown) << z;
+}
+
+TEST_F(RendererTest, OnlyCardsDrawnAtLeastAsLargeAsTheirTextureAreMarkedAsNeedingNoSmallerCopies) {
+    // Cards 2 m across from 5 m to 30 m away: some 250 pixels across on a screen 720 high at the near end,
+    // some 40 at the far one, where the texture's 64 texels must be shrunk.
+    LoadScene(R"(
+        material Glow: {blend: Additive, texture: Dot, lit: false}
+        material Smoke: {blend: Transparent, texture: Puff, lit: false}
+        material Veil: {blend: Transparent, lit: false}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 60}, Atmosphere: {fogEnd: 60}}
+          - {name: Sparks, position: [0, 0, 17.5], ParticleSystem: {material: Glow, burst: 24, box: [0, 0, 25], size: 2, lifetime: 10, fade: [0, 0]}}
+          - {name: Smoke, position: [0, 0, 17.5], ParticleSystem: {material: Smoke, burst: 24, box: [0, 0, 25], size: 2, lifetime: 10, fade: [0, 0]}}
+          - {name: Near smoke, position: [0, 0, 6], ParticleSystem: {material: Smoke, burst: 4, box: [0, 0, 2], size: 2, lifetime: 10, fade: [0, 0]}}
+          - {name: Near lamp, position: [1, 0, 6], Light: {range: 1, halo: 3}}
+          - {name: Far lamp, position: [1, 0, 45], Light: {range: 1, halo: 0.5}}
+          - {name: Veil, position: [3, 0, 10], MeshRenderer: {model: {panel: 1, material: Veil}}}
+    )");
+    Use<Screen>().width = 1280;
+    Use<Screen>().height = 720;
+    RunFor(0.1f);
+    // The sparks' near cards are drawn apart, with the texture at its own size; the smoke's must keep their
+    // order, so they are so only where all of them are large. Halos go apart as the sparks do.
+    struct Cards {
+        int large = 0, small = 0;
+        float nearestSmall = 1e9f, farthestLarge = 0;
+    };
+    std::map<Pattern, Cards> seen;
+    for (const Draw* draw : Plan().blended) {
+        const std::span<const MeshVertex> corners = draw->mesh->vertices;
+        Cards& cards = seen[draw->look.texture];
+        for (std::size_t i = 0; i < corners.size(); i += Outline(draw->look.texture).size()) {
+            const float depth = corners[i].position.z;
+            if (draw->magnified) {
+                ++cards.large;
+                cards.farthestLarge = std::max(cards.farthestLarge, depth);
+            } else {
+                ++cards.small;
+                cards.nearestSmall = std::min(cards.nearestSmall, depth);
+            }
+        }
+    }
+    EXPECT_GT(seen[Pattern::Dot].large, 4);
+    EXPECT_GT(seen[Pattern::Dot].small, 4);
+    EXPECT_EQ(seen[Pattern::Dot].large + seen[Pattern::Dot].small, 24);
+    EXPECT_LT(seen[Pattern::Dot].farthestLarge, 22.0f) << "no card under some 80 pixels across is apart";
+    EXPECT_GT(seen[Pattern::Dot].nearestSmall, 8.0f) << "nor one over some 200 kept with the small";
+    EXPECT_EQ(seen[Pattern::Puff].large, 4) << "the near smoke, all of it large";
+    EXPECT_EQ(seen[Pattern::Puff].small, 24);
+    EXPECT_EQ(seen[Pattern::Halo].large, 1);
+    EXPECT_EQ(seen[Pattern::Halo].small, 1);
+
+    // Both parts of the sparks come where the whole would among what is laid over: after a veil further
+    // away than its nearest cards, though the small ones lie beyond it.
+    std::vector<std::size_t> sparks;
+    std::size_t veil = 0;
+    for (std::size_t i = 0; i < Plan().blended.size(); ++i) {
+        const Pattern texture = Plan().blended[i]->look.texture;
+        if (texture == Pattern::Dot) sparks.push_back(i);
+        if (texture == Pattern::None) veil = i;
+    }
+    ASSERT_EQ(sparks.size(), 2u);
+    EXPECT_GT(sparks[0], veil);
 }
 
 TEST_F(RendererTest, AnIconShowsTheModelUprightAndFitted) {

@@ -127,18 +127,30 @@ int ParticleSystem::LivingCount() const {
 
 void ParticleSystem::Submit(FramePlanner& planner) {
     mesh.Clear();
+    magnified.Clear();
     look = material.CurrentLook();
     look.twoSided = true;
+    allMagnified = look.texture != Pattern::None;
     if (playing && weather > 0) AddWeather(planner);
     AddEmitted(planner);
-    if (mesh.indices.empty()) {
+    if (mesh.indices.empty() && magnified.indices.empty()) {
         planner.Offer(look);
         return;
     }
     mesh.Finish();
-    FramePlanner::Placement placement{.castsShadow = false};
+    magnified.Finish();
+    Bounds whole = mesh.Extent();
+    whole.Add(magnified.Extent());
+    FramePlanner::Placement placement{.castsShadow = false, .partOf = &whole};
     if (weather > 0) placement.room = nullptr;
-    planner.Add(mesh, look, placement);
+    if (!mesh.indices.empty()) {
+        placement.magnified = allMagnified;
+        planner.Add(mesh, look, placement);
+    }
+    if (!magnified.indices.empty()) {
+        placement.magnified = true;
+        planner.Add(magnified, look, placement);
+    }
 }
 
 void ParticleSystem::AddEmitted(const FramePlanner& planner) {
@@ -199,7 +211,11 @@ void ParticleSystem::AddParticle(const FramePlanner& planner, Vec3 place, Color 
         facing *=
             glm::angleAxis(radians(start + float(std::fmod(age * spin * dice.Signed(), 360))), kForward);
     }
-    AddCard(mesh, place, facing * kRight * half, facing * kUp * (half * stretch), paint,
+    const bool large = !flat && look.texture != Pattern::None &&
+                       planner.IsMagnified(look.texture, 2 * half * std::min(stretch, 1.0f), place);
+    allMagnified &= large;
+    AddCard(large && look.blend == Blend::Additive ? magnified : mesh, place, facing * kRight * half,
+            facing * kUp * (half * stretch), paint,
             OutlineFor(look.texture, half * std::min(stretch, 1.0f), distance(place, view.eye)));
 }
 

@@ -81,7 +81,11 @@ private:
     std::uint32_t spawned = 0;
     std::vector<Particle> particles;
     Look look;  ///< This frame's, which also gives the cards their outline.
-    Mesh mesh;
+    /// Added light may be drawn in any order, so its cards that are drawn at least as large as their
+    /// texture go apart, where their texture needs no smaller copies. Laid over one another, all the cards
+    /// of one system are drawn in the order in which they come, and so only all together.
+    Mesh mesh, magnified;
+    bool allMagnified = false;
 };
 
 }  // namespace hm

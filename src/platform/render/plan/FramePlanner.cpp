@@ -42,6 +42,10 @@ constexpr float kHaloLead = 0.45f;
 /// The half-angle in degrees up to which a halo shows in full, and from which it is gone.
 constexpr float kHaloFullDegrees = 12, kHaloGoneDegrees = 30;
 
+/// A card counts as drawn no smaller than its texture where it is this many times as many pixels across as
+/// the texture has texels, which leaves room for the perspective's stretch towards the view's sides.
+constexpr float kMagnifiedMargin = 1.3f;
+
 /// How far the eye looks ahead through a box that holds it before it leaves the box: about as far as the
 /// inside faces of a room round the eye lie, which is behind whatever stands in the room.
 float ExitAhead(const Bounds& box, Vec3 eye, Vec3 forward) {
@@ -67,7 +71,10 @@ void FramePlanner::Begin(const Setting& frameSetting) {
     lamps.clear();
     entries.clear();
     halos.Clear();
+    largeHalos.Clear();
     occlusion.Begin(setting.view.worldToClip);
+    const Vec4 metreUp = View().worldToClip * Vec4(View().eye + View().rotation * (kForward + kUp), 1);
+    pixelsPerMetreAway = metreUp.w > 0 ? metreUp.y / metreUp.w * float(setting.pixelsHigh) / 2 : 0;
     if (setting.shadows) AimShadows();
 }
 
@@ -213,11 +220,13 @@ bool FramePlanner::Add(const Mesh& mesh, const Look& look, const Placement& plac
     // faces ahead, rather than first.
     const float order = look.blend == Blend::Opaque && !placement.foreground && bounds.Contains(View().eye)
                             ? ExitAhead(bounds, View().eye, View().rotation * kForward)
-                            : range;
+                        : placement.partOf ? View().DistanceTo(*placement.partOf)
+                                           : range;
     Draw& draw =
         entries.emplace_back(Entry{{&mesh, drawn, placement.toWorld, look}, order, seen, mayCast && !room})
             .draw;
     draw.foreground = placement.foreground;
+    draw.magnified = placement.magnified;
     entries.back().beyondWalls = room != viewerRoom && look.blend == Blend::Opaque;
     if (look.texture != Pattern::None) {
         Picture& texture = textures[look.texture];
@@ -296,14 +305,24 @@ void FramePlanner::AddHalo(Vec3 center, float diameter, Color color) {
     // colour over everything, so it fades as it grows past a modest share of the view.
     const float seen = degrees(std::atan(radius / std::max(distance(place, View().eye), 0.01f)));
     color.a *= 1 - smoothstep(kHaloFullDegrees, kHaloGoneDegrees, seen);
-    AddCard(halos, place, View().rotation * kRight * radius, View().rotation * kUp * radius, color,
+    AddCard(IsMagnified(Pattern::Halo, 2 * radius, place) ? largeHalos : halos, place,
+            View().rotation * kRight * radius, View().rotation * kUp * radius, color,
             OutlineFor(Pattern::Halo, radius, distance(place, View().eye)));
 }
 
+bool FramePlanner::IsMagnified(Pattern pattern, float across, Vec3 center) const {
+    const float depth = dot(center - View().eye, View().rotation * kForward);
+    return across * PixelsPerMetre(depth) >= kMagnifiedMargin * float(PatternSide(pattern));
+}
+
 void FramePlanner::End(FramePlan& plan) {
+    const Look glow{.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = Pattern::Halo};
     halos.Finish();
-    Add(halos, {.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = Pattern::Halo},
-        {.room = nullptr});
+    largeHalos.Finish();
+    Bounds allHalos = halos.Extent();
+    allHalos.Add(largeHalos.Extent());
+    Add(halos, glow, {.room = nullptr, .partOf = &allHalos});
+    Add(largeHalos, glow, {.room = nullptr, .magnified = true, .partOf = &allHalos});
 
     // Occluders are known only once every mesh has come, so what they hide is taken out of the view here. It
     // may still cast a shadow into it. What the wind bends reaches out of its bounds by as far as it bends.

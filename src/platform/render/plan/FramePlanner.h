@@ -22,6 +22,7 @@ public:
         Quality::Settings quality{};
         Illumination outdoors;
         bool shadows = false;
+        int pixelsHigh = 0;  ///< The height of the picture that the world is drawn into.
     };
 
     struct Placement {
@@ -30,6 +31,10 @@ public:
             room;  ///< Null is outdoors; left open, it is found from the mesh's bounds.
         bool castsShadow = true;
         bool foreground = false;
+        bool magnified = false;  ///< Its texture is drawn nowhere smaller than it is.
+        /// Where a blended mesh is one of the parts of a whole, the whole's bounds in the world: the parts
+        /// then come in the whole's place among the other blended meshes.
+        const Bounds* partOf = nullptr;
         /// Its small pieces are left out as they would be from its room's nearest point rather than its own:
         /// a share of a room's scenery, dealt apart only to meet fewer lamps, shows the details that the
         /// whole would.
@@ -72,6 +77,11 @@ public:
     bool Shows(const Bounds& bounds) const;
 
     const Viewpoint& View() const { return setting.view; }
+    /// How many pixels high a metre upright across the view shows at this depth along it.
+    float PixelsPerMetre(float depth) const { return depth > 0 ? pixelsPerMetreAway / depth : 0; }
+    /// Whether a card of this pattern, this many metres across and facing the view, is drawn at least as
+    /// large as the pattern's texture, so that it needs none of its smaller copies.
+    bool IsMagnified(Pattern pattern, float across, Vec3 center) const;
     const Quality::Settings& QualitySettings() const { return setting.quality; }
     bool IsIndoors(Vec3 point) const { return rooms.At(point) != nullptr; }
 
@@ -95,7 +105,8 @@ private:
     void AimShadows();
 
     Setting setting;
-    RoomGrid rooms;  ///< Those near enough to matter.
+    float pixelsPerMetreAway = 0;  ///< A metre away.
+    RoomGrid rooms;                ///< Those near enough to matter.
     const Room* viewerRoom = nullptr;
     std::vector<Lamp> lamps;  ///< The nearest first.
     std::vector<Entry> entries;
@@ -103,7 +114,8 @@ private:
     Occlusion occlusion;
     Mat4 worldToShadow{1};
     Frustum shadowFrustum;
-    Mesh halos;
+    /// Those drawn at least as large as their texture go apart, where the texture needs no smaller copies.
+    Mesh halos, largeHalos;
     std::map<Pattern, Picture> textures;
     bool census = false;
     std::set<SurfaceReach> reaches;

@@ -96,9 +96,13 @@ std::span<const Vec2> Outline(Pattern pattern) {
     return kSquare;
 }
 
+int PatternSide(Pattern pattern) {
+    return pattern == Pattern::None ? 0 : pattern == Pattern::Moon ? 256 : 64;
+}
+
 Picture PaintPattern(Pattern pattern) {
     if (pattern == Pattern::None) return {};
-    const int side = pattern == Pattern::Moon ? 256 : 64;
+    const int side = PatternSide(pattern);
     Picture picture(side, side);
     const std::span<Pixel> pixels = picture.Edit();
     for (int y = 0; y < side; ++y) {
