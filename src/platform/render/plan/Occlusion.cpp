@@ -77,6 +77,21 @@ bool OnOutline(const std::vector<Vec2>& hull, const std::vector<float>& slack, V
     return false;
 }
 
+/// Whether the bounds of these points, in cells, hold a whole cell of the view: only then can a shape within
+/// them fill one on its own. The bounds are widened a little, as the rows' crossings of a hull may round past
+/// them.
+bool HoldWholeCell(const std::vector<Vec2>& points) {
+    Vec2 low(kNothing), high(-kNothing);
+    for (const Vec2 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    constexpr float kRounding = 0.01f;
+    const Vec2 first = glm::max(glm::ceil(low - kRounding), Vec2(0));
+    const Vec2 last = glm::min(glm::floor(high + kRounding), Vec2(Occlusion::kColumns, Occlusion::kRows));
+    return first.x < last.x && first.y < last.y;
+}
+
 /// Round the unit circle in eighths, from the x axis towards z.
 const std::array<Vec2, 8>& Eighths() {
     static const std::array<Vec2, 8> eighths = [] {
@@ -135,18 +150,8 @@ void Occlusion::AddSolid(std::span<const Vec3> points) {
         projected.push_back(*cell);
         corners.emplace_back(*cell);
     }
-    // A cell is filled only where it lies wholly within the points' bounds, so a solid whose bounds hold no
-    // whole cell is spared its hull. The bounds are widened a little, as the rows' crossings of the hull may
-    // round past them.
-    Vec2 low(kNothing), high(-kNothing);
-    for (const Vec2 corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    constexpr float kRounding = 0.01f;
-    const Vec2 first = glm::max(glm::ceil(low - kRounding), Vec2(0));
-    const Vec2 last = glm::min(glm::floor(high + kRounding), Vec2(kColumns, kRows));
-    if (!(first.x < last.x) || !(first.y < last.y)) return;
+    // A solid whose bounds hold no whole cell is spared its hull.
+    if (!HoldWholeCell(corners)) return;
 
     ConvexHull(corners, hull);
     if (hull.size() < 3) return;
@@ -301,15 +306,7 @@ void Occlusion::AddFace(std::span<const Vec3, 4> corners) {
     const Vec2 slope = -Vec2(normal) / normal.z;
     const float offset = projected[0].z - dot(slope, Vec2(projected[0]));
 
-    Vec2 low(kNothing), high(-kNothing);
-    for (const Vec2 corner : outline) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    constexpr float kRounding = 0.01f;
-    const Vec2 first = glm::max(glm::ceil(low - kRounding), Vec2(0));
-    const Vec2 last = glm::min(glm::floor(high + kRounding), Vec2(kColumns, kRows));
-    if (!(first.x < last.x) || !(first.y < last.y)) return;
+    if (!HoldWholeCell(outline)) return;
     ConvexHull(outline, hull);
     if (hull.size() < 3) return;
     // A cell lies as deep as the face is at its deepest corner there, as the inverse depth is least at a
