@@ -288,8 +288,10 @@ private:
         do {
             const Job job = jobs.front();
             jobs.pop_front();
-            // A frame may have drawn a surface's program already; the sky's job draws the sprites and more.
-            if (job.variant.pass != Pass::Surface || !drawn.contains({job.variant, job.setting.where}))
+            // A frame may have drawn a surface's program already; the sky's job draws the sprites and more. A
+            // program drawn so far with its texture's smaller copies has not yet sampled without them.
+            if (job.variant.pass != Pass::Surface || job.model.magnified ||
+                !drawn.contains({job.variant, job.setting.where}))
                 DrawAhead(job);
         } while (!jobs.empty() &&
                  (framePlan.afterLoading ||
