@@ -13,7 +13,7 @@ void Mesh::EndPiece(float size) {
     const auto end = std::uint32_t(indices.size());
     if (end == (pieces.empty() ? 0 : pieces.back().end)) return;
     if (!pieces.empty() && pieces.back().size == size) pieces.pop_back();
-    pieces.push_back({size, end});
+    pieces.push_back({size, end, {}});
 }
 
 void Mesh::Finish() {
@@ -33,6 +33,12 @@ void Mesh::Finish() {
     }
     extent = {};
     for (const MeshVertex& vertex : vertices) extent.Add(vertex.position);
+    std::uint32_t first = 0;
+    for (Piece& piece : pieces) {
+        piece.extent = {};
+        for (std::uint32_t i = first; i < piece.end; ++i) piece.extent.Add(vertices[indices[i]].position);
+        first = piece.end;
+    }
     float longest = 0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
@@ -54,6 +60,11 @@ IndexRange Mesh::DownTo(float size) const {
         std::ranges::partition_point(pieces, [size](const Piece& piece) { return piece.size < size; });
     const std::uint32_t first = kept == pieces.begin() ? 0 : std::prev(kept)->end;
     return {first, std::uint32_t(indices.size()) - first};
+}
+
+std::span<const Mesh::Piece> Mesh::PiecesOf(IndexRange range) const {
+    const auto from = std::ranges::upper_bound(pieces, range.first, {}, &Piece::end);
+    return {from, pieces.end()};
 }
 
 float Mesh::SmallestPieceReaching(const Bounds& box) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/Lifetime.h"
@@ -51,6 +52,7 @@ public:
     struct Piece {
         float size;         ///< The side of a square that covers as much of the view, in metres.
         std::uint32_t end;  ///< One past its last index.
+        Bounds extent;      ///< Of its triangles, in the mesh's own space; measured by `Finish`.
     };
 
     std::vector<MeshVertex> vertices;
@@ -72,6 +74,8 @@ public:
     Watch MakeWatch() const { return lifetime.MakeWatch(); }
     /// The indices that draw the pieces of at least `size`.
     IndexRange DownTo(float size) const;
+    /// The pieces that `range`, as `DownTo` gives it, draws.
+    std::span<const Piece> PiecesOf(IndexRange range) const;
     /// The size of the smallest piece with a triangle whose bounds reach into the box, or the greatest float
     /// where none do: drawn down to that size, the mesh has everything that it has there.
     float SmallestPieceReaching(const Bounds& box) const;

@@ -245,6 +245,32 @@ TEST_F(RendererTest, AnOccluderCountsFromAfarWhileThePiecesThatReachIntoItAreDra
     EXPECT_FALSE(shown());
 }
 
+// A mesh of pieces apart is hidden where each of its pieces is, though its box as a whole is not: two posts
+// hide the two ends of a pair, and a middle that shows through the gap between them shows it.
+TEST_F(RendererTest, AMeshIsHiddenWhereEachOfItsPiecesIs) {
+    LoadScene(R"(
+        model Pair: {parts: [{box: 0.5, at: [-4, 0, 0]}, {box: 0.6, at: [4, 0, 0]}]}
+        model Trio: {parts: [{box: 0.5, at: [-4, 0, 0]}, {box: 0.6, at: [4, 0, 0]}, {box: 0.3}]}
+        scene Test:
+          - {name: Eye, Camera: {}}
+          - {name: Left post, position: [-2, 0, 8], MeshRenderer: {model: {box: 1.5}, occluders: [{size: 1.5}]}}
+          - {name: Right post, position: [2, 0, 8], MeshRenderer: {model: {box: 1.5}, occluders: [{size: 1.5}]}}
+          - {name: Pair, position: [0, 0, 16], MeshRenderer: {model: Pair}}
+          - {name: Trio, active: false, position: [0, 0, 16], MeshRenderer: {model: Trio}}
+    )");
+    const auto shown = [&](const char* name) {
+        Step(1);
+        return std::ranges::any_of(
+            Plan().opaque, [&](const Draw* draw) { return draw->toWorld == Object(name).WorldMatrix(); });
+    };
+    EXPECT_FALSE(shown("Pair"));
+    Object("Pair").SetPosition({0, 2, 16});
+    EXPECT_TRUE(shown("Pair"));
+    Object("Pair").SetActive(false);
+    Object("Trio").SetActive(true);
+    EXPECT_TRUE(shown("Trio"));
+}
+
 TEST_F(RendererTest, TheOpaqueAreDrawnFromTheEyeOutwardsWithTheRoomRoundItBehindWhatStandsInIt) {
     LoadScene(R"(
         scene Test:

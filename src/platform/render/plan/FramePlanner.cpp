@@ -23,6 +23,8 @@ constexpr float kFaintestLamp = 0.012f;
 /// The farthest that the wind moves a vertex, in metres for each unit of its look's sway: the shaders push
 /// the loosest vertex by the sway along the wind's direction, times at most 1.25.
 constexpr float kFarthestBend = 1.25f;
+/// A mesh of more pieces than this is tested for what hides it only as a whole.
+constexpr std::size_t kMostPiecesApart = 16;
 
 /// The fog is worked out at the corners of triangles no longer than this share of their distance from the
 /// eye, and a lamp's light at those of triangles no longer than this share of its range and of its distance:
@@ -315,6 +317,16 @@ bool FramePlanner::IsMagnified(Pattern pattern, float across, Vec3 center) const
     return across * PixelsPerMetre(depth) >= kMagnifiedMargin * float(PatternSide(pattern));
 }
 
+bool FramePlanner::Hides(const Mesh& mesh, IndexRange drawn, const Mat4& toWorld) const {
+    if (occlusion.Hides(mesh.Extent(), toWorld)) return true;
+    // Where the mesh is a few pieces apart, as a snowman's balls are, what hides each of them may leave its
+    // box as a whole in sight. The largest pieces come last and are the likeliest to show.
+    const std::span<const Mesh::Piece> pieces = mesh.PiecesOf(drawn);
+    if (pieces.size() < 2 || pieces.size() > kMostPiecesApart) return false;
+    return std::all_of(pieces.rbegin(), pieces.rend(),
+                       [&](const Mesh::Piece& piece) { return occlusion.Hides(piece.extent, toWorld); });
+}
+
 void FramePlanner::End(FramePlan& plan) {
     const Look glow{.blend = Blend::Additive, .lit = false, .fogPiercing = 1, .texture = Pattern::Halo};
     halos.Finish();
@@ -331,7 +343,7 @@ void FramePlanner::End(FramePlan& plan) {
             const Draw& draw = entry.draw;
             if (!entry.seen || draw.foreground) continue;
             if (draw.look.sway == 0) {
-                entry.seen = !occlusion.Hides(draw.mesh->Extent(), draw.toWorld);
+                entry.seen = !Hides(*draw.mesh, draw.indices, draw.toWorld);
             } else {
                 const Bounds bent = draw.mesh->Extent().Transformed(draw.toWorld);
                 const Vec3 reach(kFarthestBend * draw.look.sway);

@@ -103,6 +103,8 @@ private:
     void Illuminate(Draw& draw, const Bounds& bounds, const Room* room, float edge) const;
     void Count(const Mesh& mesh, const Look& look, const Placement& placement);
     void AimShadows();
+    /// Whether the occlusion hides every piece of the mesh that is drawn.
+    bool Hides(const Mesh& mesh, IndexRange drawn, const Mat4& toWorld) const;
 
     Setting setting;
     float pixelsPerMetreAway = 0;  ///< A metre away.

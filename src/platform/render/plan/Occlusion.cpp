@@ -259,6 +259,15 @@ bool Occlusion::CoverTogether(int first, int second, int column, int row) {
     // The cell less the first shape, piece by piece, must lie within the second.
     const Vec2 corner{float(column), float(row)};
     rest.assign({corner, corner + Vec2(1, 0), corner + Vec2(1, 1), corner + Vec2(0, 1)});
+    // A corner that lies outside both leaves the cell open, which is the quickest to see.
+    const auto withinA = [&](Vec2 point) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (Cross(a[i], a[Next(i, a.size())], point) < 0) return false;
+        }
+        return true;
+    };
+    if (!std::ranges::all_of(rest, [&](Vec2 point) { return withinA(point) || withinB(point); }))
+        return false;
     for (std::size_t i = 0; i < a.size() && rest.size() >= 3; ++i) {
         const Vec2 from = a[i], to = a[Next(i, a.size())];
         Cut(rest, from, to, false, piece);
@@ -321,6 +330,14 @@ void Occlusion::AddFace(std::span<const Vec3, 4> corners) {
 
 bool Occlusion::Hides(const Bounds& box, const Mat4& toWorld) const {
     if (empty || box.IsEmpty()) return false;
+    // Most of what is tested shows, which its middle often tells at once: where that is in sight, the cell
+    // that it falls into lies within the box's outline, and the box's nearest point is no deeper than it.
+    const Vec4 middle = Placed(toClip, Vec3(Placed(toWorld, box.Center())));
+    if (middle.w > kNearest && std::abs(middle.x) < middle.w && std::abs(middle.y) < middle.w) {
+        const Vec2 cell = (Vec2(middle) / middle.w * 0.5f + 0.5f) * Vec2(kColumns, kRows);
+        const auto column = std::min(int(cell.x), kColumns - 1), row = std::min(int(cell.y), kRows - 1);
+        if (depths[std::size_t(row) * kColumns + std::size_t(column)] >= middle.w) return false;
+    }
     // Only what of the box lies within the view can show: each face is cut to the view's sides and its near
     // plane, so that a box that reaches out past them, or round the eye, is judged by its part in sight.
     std::array<Vec4, 8> clip;
