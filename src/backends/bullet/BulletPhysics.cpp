@@ -59,6 +59,13 @@ bool Clip(Vec3 from, Vec3 way, Vec3 low, Vec3 high, float& enter, float& leave) 
     return enter <= leave;
 }
 
+/// The share of a cast's way, from `enter` to `leave`, along which it may meet what lies in a box of the
+/// search's trees. Starting a little before each box keeps a shape's own surface from counting as the start.
+bool Crosses(const btDbvtVolume& box, Vec3 origin, float radius, Vec3 direction, float& enter, float& leave) {
+    const Vec3 pad(radius + 0.05f);
+    return Clip(origin, direction, FromBullet(box.Mins()) - pad, FromBullet(box.Maxs()) + pad, enter, leave);
+}
+
 /// Placements live in the broad phase alone, never in the world's list, which Bullet walks several times in
 /// every step. A step therefore costs nothing for what stands still.
 class BulletPhysics final : public PhysicsBackend, btOverlapFilterCallback {
@@ -167,16 +174,13 @@ public:
 
     std::optional<CastHit> Cast(Vec3 origin, float radius, Vec3 direction, float reach,
                                 ColliderTest accepts) const override {
-        // Starting a little before each box keeps a shape's own surface from counting as the start.
-        const Vec3 pad(radius + 0.05f);
         std::optional<CastHit> nearest;
         float enter = 0;
         float leave = 0;
         const auto crosses = [&](const btDbvtVolume& box) {
             enter = 0;
             leave = nearest ? nearest->distance : reach;
-            return Clip(origin, direction, FromBullet(box.Mins()) - pad, FromBullet(box.Maxs()) + pad, enter,
-                        leave);
+            return Crosses(box, origin, radius, direction, enter, leave);
         };
         Search(crosses, [&](const Placed& placed) {
             if (!accepts(*placed.collider)) return;
@@ -187,6 +191,15 @@ public:
             nearest = hit;
         });
         return nearest;
+    }
+
+    bool MayCast(const Placement& placement, Vec3 origin, float radius, Vec3 direction,
+                 float reach) const override {
+        // The box that the cast's search tries, which its tree may hold larger than the shape's own.
+        const auto& proxy =
+            static_cast<const btDbvtProxy&>(*static_cast<const Placed&>(placement).getBroadphaseHandle());
+        float enter = 0;
+        return Crosses(proxy.leaf->volume, origin, radius, direction, enter, reach);
     }
 
     void FindTouches(const CollisionShape& shape, const Pose& pose, float margin, ColliderTest accepts,

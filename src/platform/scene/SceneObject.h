@@ -32,7 +32,13 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string newTag) { tag = std::move(newTag); }
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    void SetLayer(int newLayer) {
+        if (layer != newLayer) ++layerChanges;
+        layer = newLayer;
+    }
+    /// Rises whenever an object already made changes its layer, so that what sorts objects by their layers
+    /// knows when to sort them again.
+    static std::uint64_t LayerChanges() { return layerChanges; }
 
     /// The object's own switch.
     bool IsActiveSelf() const { return activeSelf; }
@@ -153,6 +159,7 @@ private:
     std::string tag;
     int id;
     int layer = 0;
+    static inline std::uint64_t layerChanges = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  ///< Owned.
     std::vector<std::unique_ptr<Component>> components;
