@@ -131,10 +131,16 @@ private:
     enum class Search { Self, Parents, Children, ActiveChildren };
     using Cast = void* (*)(Component*);
 
+    /// A cast's answer is the same for all components of one class, and is kept for each class in turn, as
+    /// a search of the classes' bases takes long where they are deep.
     template <class T>
     static void* As(Component* component) {
-        return dynamic_cast<std::remove_const_t<T>*>(component);
+        static thread_local std::vector<std::ptrdiff_t> offsets;
+        return CastByClass(component, offsets, [](Component* each) -> void* {
+            return dynamic_cast<std::remove_const_t<T>*>(each);
+        });
     }
+    static void* CastByClass(Component* component, std::vector<std::ptrdiff_t>& offsets, Cast cast);
     template <class T>
     std::vector<T*> All(Search search) const {
         std::vector<void*> found;
