@@ -59,6 +59,56 @@ bool Clip(Vec3 from, Vec3 way, Vec3 low, Vec3 high, float& enter, float& leave) 
     return enter <= leave;
 }
 
+/// The share of a cast's way, from `enter` to `leave`, along which it may meet what lies in a box of the
+/// search's trees. Starting a little before each box keeps a shape's own surface from counting as the start.
+[[gnu::always_inline]] inline bool Crosses(const btDbvtVolume& box, Vec3 origin, float radius, Vec3 direction,
+                                           float& enter, float& leave) {
+    const Vec3 pad(radius + 0.05f);
+    return Clip(origin, direction, FromBullet(box.Mins()) - pad, FromBullet(box.Maxs()) + pad, enter, leave);
+}
+
+/// A quicker and more generous test of whether a cast may cross a box, for the boxes that hold others. It
+/// passes for every box that holds one where `Crosses` passes, so that a search finds the same placements
+/// in the same order: each box is grown by `kSlack` beyond the pad, far more than the rounding of either
+/// test for boxes within 5 km of the origin, and an axis along which the cast hardly moves is taken as one
+/// along which it does not move at all.
+class Skim {
+public:
+    static constexpr float kSlack = 0.05f;
+
+    Skim(Vec3 origin, float radius, Vec3 direction) : origin(origin), grow(radius + 0.05f + kSlack) {
+        constexpr float kStill = 1e-9f;
+        for (int axis = 0; axis < 3; ++axis) {
+            still[axis] = std::abs(direction[axis]) < kStill;
+            inverse[axis] = still[axis] ? 0 : 1 / direction[axis];
+        }
+    }
+
+    bool MayCross(const btDbvtVolume& box, float reach) const {
+        const Vec3 low = FromBullet(box.Mins()) - grow;
+        const Vec3 high = FromBullet(box.Maxs()) + grow;
+        float enter = 0;
+        float leave = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (still[axis]) {
+                if (origin[axis] < low[axis] || origin[axis] > high[axis]) return false;
+                continue;
+            }
+            const float a = (low[axis] - origin[axis]) * inverse[axis];
+            const float b = (high[axis] - origin[axis]) * inverse[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    }
+
+private:
+    Vec3 origin;
+    Vec3 grow;
+    Vec3 inverse{0};
+    std::array<bool, 3> still{};
+};
+
 /// Placements live in the broad phase alone, never in the world's list, which Bullet walks several times in
 /// every step. A step therefore costs nothing for what stands still.
 class BulletPhysics final : public PhysicsBackend, btOverlapFilterCallback {
@@ -167,18 +217,19 @@ public:
 
     std::optional<CastHit> Cast(Vec3 origin, float radius, Vec3 direction, float reach,
                                 ColliderTest accepts) const override {
-        // Starting a little before each box keeps a shape's own surface from counting as the start.
-        const Vec3 pad(radius + 0.05f);
         std::optional<CastHit> nearest;
         float enter = 0;
         float leave = 0;
         const auto crosses = [&](const btDbvtVolume& box) {
             enter = 0;
             leave = nearest ? nearest->distance : reach;
-            return Clip(origin, direction, FromBullet(box.Mins()) - pad, FromBullet(box.Maxs()) + pad, enter,
-                        leave);
+            return Crosses(box, origin, radius, direction, enter, leave);
         };
-        Search(crosses, [&](const Placed& placed) {
+        const Skim skim(origin, radius, direction);
+        const auto mayCross = [&](const btDbvtVolume& box) {
+            return skim.MayCross(box, nearest ? nearest->distance : reach);
+        };
+        Search(mayCross, crosses, [&](const Placed& placed) {
             if (!accepts(*placed.collider)) return;
             auto hit = CastAt(placed, origin + direction * enter, origin + direction * leave, radius);
             if (!hit) return;
@@ -187,6 +238,15 @@ public:
             nearest = hit;
         });
         return nearest;
+    }
+
+    bool MayCast(const Placement& placement, Vec3 origin, float radius, Vec3 direction,
+                 float reach) const override {
+        // The box that the cast's search tries, which its tree may hold larger than the shape's own.
+        const auto& proxy =
+            static_cast<const btDbvtProxy&>(*static_cast<const Placed&>(placement).getBroadphaseHandle());
+        float enter = 0;
+        return Crosses(proxy.leaf->volume, origin, radius, direction, enter, reach);
     }
 
     void FindTouches(const CollisionShape& shape, const Pose& pose, float margin, ColliderTest accepts,
@@ -298,38 +358,40 @@ private:
         probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
         btDbvtVolume around = btDbvtVolume::FromMM(low, high);
         around.Expand({margin, margin, margin});
-        Search([&](const btDbvtVolume& box) { return Intersect(box, around); },
-               [&](const Placed& placed) {
-                   if (&placed == &probe || !accepts(*placed.collider)) return;
-                   const bool swapped = !probe.getCollisionShape()->isConvex();
-                   const btCollisionObject& convex = swapped ? placed : probe;
-                   if (!convex.getCollisionShape()->isConvex()) return;
-                   const std::size_t first = touches.size();
-                   bullet::FindTouches(*static_cast<const btConvexShape*>(convex.getCollisionShape()),
-                                       convex.getWorldTransform(), swapped ? probe : placed, margin, touches);
-                   for (Touch& touch : std::span(touches).subspan(first)) {
-                       touch.collider = placed.collider;
-                       if (swapped) touch.normal = -touch.normal;
-                   }
-               });
+        const auto meets = [&](const btDbvtVolume& box) { return Intersect(box, around); };
+        Search(meets, meets, [&](const Placed& placed) {
+            if (&placed == &probe || !accepts(*placed.collider)) return;
+            const bool swapped = !probe.getCollisionShape()->isConvex();
+            const btCollisionObject& convex = swapped ? placed : probe;
+            if (!convex.getCollisionShape()->isConvex()) return;
+            const std::size_t first = touches.size();
+            bullet::FindTouches(*static_cast<const btConvexShape*>(convex.getCollisionShape()),
+                                convex.getWorldTransform(), swapped ? probe : placed, margin, touches);
+            for (Touch& touch : std::span(touches).subspan(first)) {
+                touch.collider = placed.collider;
+                if (swapped) touch.normal = -touch.normal;
+            }
+        });
     }
 
-    /// Visits each placement whose box passes `test`, straight after that test. Bullet's own searches
-    /// allocate.
-    template <class Test, class Visit>
-    void Search(const Test& test, const Visit& visit) const {
+    /// Visits each placement whose box passes `test`, straight after that test, in the order of the trees.
+    /// The boxes that hold others are tried by `skim`, which must pass every box around one that `test`
+    /// passes, and may pass more. Bullet's own searches allocate.
+    template <class Inner, class Test, class Visit>
+    void Search(const Inner& skim, const Test& test, const Visit& visit) const {
         for (const btDbvt& tree : broadphase.m_sets) {
-            if (tree.m_root) Search(*tree.m_root, test, visit);
+            if (tree.m_root) Search(*tree.m_root, skim, test, visit);
         }
     }
 
-    template <class Test, class Visit>
-    static void Search(const btDbvtNode& node, const Test& test, const Visit& visit) {
-        if (!test(node.volume)) return;
+    template <class Inner, class Test, class Visit>
+    static void Search(const btDbvtNode& node, const Inner& skim, const Test& test, const Visit& visit) {
         if (node.isinternal()) {
-            for (const btDbvtNode* child : node.childs) Search(*child, test, visit);
+            if (!skim(node.volume)) return;
+            for (const btDbvtNode* child : node.childs) Search(*child, skim, test, visit);
             return;
         }
+        if (!test(node.volume)) return;
         const auto* object =
             static_cast<const btCollisionObject*>(static_cast<const btDbvtProxy*>(node.data)->m_clientObject);
         if (!AsBody(object)) visit(*static_cast<const Placed*>(object));

@@ -1,7 +1,9 @@
 #include "backends/recast/DetourMap.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <ranges>
 
 namespace hm {
 namespace {
@@ -88,6 +90,10 @@ NavigationPath DetourMap::FindOpenPath(Vec3 from, Vec3 to) const {
 }
 
 std::optional<NavigationMap::Walker> DetourMap::AddWalker(Vec3 position, float radius) {
+    // A full crowd takes nobody, and those left out ask again in every frame: the search for their spots,
+    // which costs far more than a look at the crowd, is then left out too.
+    const auto free = [&](int index) { return !crowd->getAgent(index)->active; };
+    if (std::ranges::none_of(std::views::iota(0, crowd->getAgentCount()), free)) return std::nullopt;
     const Spot spot = Nearest(position);
     if (!spot.polygon) return std::nullopt;
     dtCrowdAgentParams params{};

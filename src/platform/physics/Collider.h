@@ -60,6 +60,8 @@ private:
 
     bool trigger = false;
     PhysicsBackend::Placement* placement = nullptr;
+    int filedLayer = -1;      ///< The layer under which the physics lists it while it is placed,
+    std::size_t filedAt = 0;  ///< and its place in that list.
     Vec3 placedScale{0};
     RigidBody* body = nullptr;
     std::int64_t lastMoved = 0;

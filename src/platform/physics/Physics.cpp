@@ -12,6 +12,9 @@ namespace {
 constexpr float kCollisionGap = 0.03f;
 /// A world scale wavers by about this much as its object turns.
 constexpr float kScaleNoise = 1e-4f;
+/// Up to this many colliders on the layers that a cast looks for are tried one by one before the whole
+/// scene is searched, which is far quicker where they are few, as doors are, and the cast misses them all.
+constexpr std::size_t kFewToTry = 64;
 
 PhysicsBackend& ProvidedBackend() {
     if (!Provided<PhysicsBackend>()) log::Fatal("no physics backend was provided");
@@ -47,8 +50,63 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
     direction = Direction(direction);
     if (direction == Vec3(0)) return {};
     PlaceColliders();
-    return backend.Cast(origin, radius, direction, std::min(reach, kFar),
+    reach = std::min(reach, kFar);
+    if (HitsNoneOfFew(origin, radius, direction, reach, query)) return {};
+    return backend.Cast(origin, radius, direction, reach,
                         [&](const Collider& collider) { return Sees(query, collider); });
+}
+
+bool Physics::HitsNoneOfFew(Vec3 origin, float radius, Vec3 direction, float reach,
+                            const PhysicsQuery& query) {
+    SortByLayer();
+    const LayerMask layers = query.layers ? *query.layers : Use<LayerRules>().Seen();
+    std::size_t count = 0;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (layers.Contains(layer)) count += placedOnLayer[layer].size();
+    }
+    if (count > kFewToTry) return false;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!layers.Contains(layer)) continue;
+        for (const Collider* collider : placedOnLayer[layer]) {
+            if (Sees(query, *collider) &&
+                backend.MayCast(*collider->placement, origin, radius, direction, reach))
+                return false;
+        }
+    }
+    return true;
+}
+
+void Physics::File(Collider& collider) {
+    std::vector<Collider*>& listed = placedOnLayer[collider.Object().Layer()];
+    collider.filedLayer = collider.Object().Layer();
+    collider.filedAt = listed.size();
+    listed.push_back(&collider);
+}
+
+void Physics::Unfile(Collider& collider) {
+    if (collider.filedLayer < 0) return;
+    std::vector<Collider*>& listed = placedOnLayer[std::exchange(collider.filedLayer, -1)];
+    listed[collider.filedAt] = listed.back();
+    listed[collider.filedAt]->filedAt = collider.filedAt;
+    listed.pop_back();
+}
+
+void Physics::SortByLayer() {
+    if (std::exchange(sortedAtLayerChanges, SceneObject::LayerChanges()) == SceneObject::LayerChanges())
+        return;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        std::vector<Collider*>& listed = placedOnLayer[layer];
+        // A collider that leaves is replaced by the list's last, which is looked at next.
+        for (std::size_t i = 0; i < listed.size();) {
+            Collider& collider = *listed[i];
+            if (collider.Object().Layer() == layer) {
+                ++i;
+                continue;
+            }
+            Unfile(collider);
+            File(collider);
+        }
+    }
 }
 
 void Physics::Overlap(const CollisionShape& shape, const Pose& pose, const PhysicsQuery& query,
@@ -127,11 +185,15 @@ void Physics::Place(Collider& collider) {
         return;
     collider.placedScale = scale;
     collider.placement = backend.Add(collider, shape, collider.WorldPose());
+    File(collider);
 }
 
 void Physics::Unplace(Collider& collider) {
     if (collider.body) collider.body->Dissolve();
-    if (collider.placement) backend.Remove(*std::exchange(collider.placement, nullptr));
+    if (collider.placement) {
+        Unfile(collider);
+        backend.Remove(*std::exchange(collider.placement, nullptr));
+    }
 }
 
 void Physics::JoinBody(Collider& collider, RigidBody* body) {

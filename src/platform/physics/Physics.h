@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contacts.h"
@@ -47,6 +49,10 @@ private:
     static bool RaiseContacts(const Collider& a, const Collider& b);
     static bool Sees(const PhysicsQuery& query, const Collider& collider);
 
+    bool HitsNoneOfFew(Vec3 origin, float radius, Vec3 direction, float reach, const PhysicsQuery& query);
+    void File(Collider& collider);
+    void Unfile(Collider& collider);
+    void SortByLayer();
     void MarkStale(Collider& collider);
     void Remove(Collider& collider);
     void PlaceColliders();
@@ -63,6 +69,9 @@ private:
     std::vector<Ref<Collider>> staleContacts;
     Contacts contacts;
     std::vector<Touch> found;
+    /// The placed colliders by their objects' layers, as they were at the count of layer changes below.
+    std::array<std::vector<Collider*>, kLayerCount> placedOnLayer;
+    std::uint64_t sortedAtLayerChanges = 0;
 };
 
 }  // namespace hm

@@ -85,6 +85,9 @@ public:
     /// Casts a sphere, or a ray for a radius of 0, along a unit vector. What it starts inside is not hit.
     virtual std::optional<CastHit> Cast(Vec3 origin, float radius, Vec3 direction, float reach,
                                         ColliderTest accepts) const = 0;
+    /// False only where `Cast` with the same arguments cannot hit this placement, however it is accepted.
+    virtual bool MayCast(const Placement& placement, Vec3 origin, float radius, Vec3 direction,
+                         float reach) const = 0;
     /// Appends what lies within `margin` of a box or capsule.
     virtual void FindTouches(const CollisionShape& shape, const Pose& pose, float margin,
                              ColliderTest accepts, std::vector<Touch>& touches) const = 0;

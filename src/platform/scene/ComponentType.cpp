@@ -27,7 +27,9 @@ const ComponentType& ComponentType::Of(const std::type_info& type) {
 }
 
 bool ComponentType::Register(const ComponentType& type) {
-    if (!Types().emplace(type.name, type).second)
+    ComponentType counted = type;
+    counted.index = Types().size();
+    if (!Types().emplace(type.name, counted).second)
         log::Fatal(fmt::format("two components are named {}", type.name));
     return true;
 }

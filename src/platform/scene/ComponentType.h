@@ -48,6 +48,7 @@ struct ComponentType {
     std::array<bool, 3> steps;  ///< Which of the `Step`s the class defines.
     bool followsMoves;
     bool goesFirst;
+    std::size_t index = 0;  ///< Counts the types in the order in which they were registered, from 0.
 };
 
 }  // namespace hm

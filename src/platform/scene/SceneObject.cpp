@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Component.h"
@@ -186,6 +187,20 @@ void SceneObject::Moved() {
     for (const auto& component : components) {
         if (component->live && component->componentType->followsMoves) component->OnMoved();
     }
+}
+
+void* SceneObject::CastByClass(Component* component, std::vector<std::ptrdiff_t>& offsets, Cast cast) {
+    constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MAX;
+    const ComponentType* type = component->componentType;
+    if (!type) return cast(component);
+    if (offsets.size() <= type->index) offsets.resize(type->index + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[type->index];
+    if (offset == kUnknown) {
+        void* found = cast(component);
+        offset = found ? static_cast<char*>(found) - reinterpret_cast<char*>(component) : kNone;
+    }
+    return offset == kNone ? nullptr : reinterpret_cast<char*>(component) + offset;
 }
 
 void* SceneObject::First(Cast cast, Search search) const {

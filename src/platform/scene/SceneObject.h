@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,7 +34,13 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string newTag) { tag = std::move(newTag); }
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    void SetLayer(int newLayer) {
+        if (layer != newLayer) ++layerChanges;
+        layer = newLayer;
+    }
+    /// Rises whenever an object already made changes its layer, so that what sorts objects by their layers
+    /// knows when to sort them again.
+    static std::uint64_t LayerChanges() { return layerChanges; }
 
     /// The object's own switch.
     bool IsActiveSelf() const { return activeSelf; }
@@ -125,10 +133,16 @@ private:
     enum class Search { Self, Parents, Children, ActiveChildren };
     using Cast = void* (*)(Component*);
 
+    /// A cast's answer is the same for all components of one class, and is kept for each class in turn, as
+    /// a search of the classes' bases takes long where they are deep.
     template <class T>
     static void* As(Component* component) {
-        return dynamic_cast<std::remove_const_t<T>*>(component);
+        static thread_local std::vector<std::ptrdiff_t> offsets;
+        return CastByClass(component, offsets, [](Component* each) -> void* {
+            return dynamic_cast<std::remove_const_t<T>*>(each);
+        });
     }
+    static void* CastByClass(Component* component, std::vector<std::ptrdiff_t>& offsets, Cast cast);
     template <class T>
     std::vector<T*> All(Search search) const {
         std::vector<void*> found;
@@ -153,6 +167,7 @@ private:
     std::string tag;
     int id;
     int layer = 0;
+    static inline std::uint64_t layerChanges = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  ///< Owned.
     std::vector<std::unique_ptr<Component>> components;

@@ -144,5 +144,43 @@ TEST_F(Crowd, NoWalkerWaitsForItsWay) {
     for (int i = kSeekers; i < kSeekers + kWalkers; ++i) EXPECT_TRUE(agents[i]->IsWithin(goalOf(i), 1)) << i;
 }
 
+/// The crowd has room for a few dozen walkers, and the agents beyond them wait where they stand, each
+/// until another leaves the crowd.
+TEST_F(EngineTest, AgentsBeyondTheCrowdsRoomWaitForAPlace) {
+    Provide(MakeBulletPhysics());
+    Provide<NavigationBackend>(std::make_unique<RecastNavigation>());
+    constexpr int kAgents = 70;
+    std::string scene = R"(
+        scene Test:
+          - {name: Area, NavigationArea: {reach: [50, 5, 50]}}
+          - {position: [0, -0.5, 0], BoxCollider: {size: [100, 1, 100]}}
+)";
+    for (int i = 0; i < kAgents; ++i) {
+        scene += fmt::format("          - {{name: A{}, position: [{}, 0, {}], NavigationAgent: {{}}}}\n", i,
+                             2 * (i % 10) - 9, 2 * (i / 10) - 30);
+    }
+    LoadScene(scene);
+    std::vector<NavigationAgent*> agents;
+    for (int i = 0; i < kAgents; ++i) {
+        agents.push_back(&Get<NavigationAgent>(fmt::format("A{}", i)));
+        agents.back()->SetDestination(agents.back()->Object().Position() + Vec3(0, 0, 30));
+    }
+    const auto walking = [&] {
+        std::vector<int> found;
+        for (int i = 0; i < kAgents; ++i) {
+            if (agents[i]->Object().IsActive() && agents[i]->Object().Position().z > 2 * (i / 10) - 29)
+                found.push_back(i);
+        }
+        return found;
+    };
+    RunFor(1);
+    const std::vector<int> first = walking();
+    ASSERT_GT(first.size(), 30u);
+    ASSERT_LT(first.size(), std::size_t(kAgents));
+    for (int i = 0; i < 3; ++i) agents[first[i]]->Object().SetActive(false);
+    RunFor(1.5f);
+    EXPECT_EQ(walking().size(), first.size()) << "three have taken the places of the three that left";
+}
+
 }  // namespace
 }  // namespace hm

@@ -63,6 +63,30 @@ TEST_F(PhysicsTest, CastsFindTheNearestThingThatTheQuerySees) {
     EXPECT_TRUE(Use<Physics>().Raycast({0, 0, 0}, kForward, 1.6f)) << "a move is seen without a step";
 }
 
+TEST_F(PhysicsTest, ACastForAFewCollidersFollowsTheirMovesAndLayers) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Leaf, layer: 8, position: [0, 0, 3], BoxCollider: {}}
+          - {name: Wall, position: [0, 0, 6], BoxCollider: {}}
+    )");
+    const PhysicsQuery doors{.layers = LayerMask::Of(8)};
+    Physics& physics = Use<Physics>();
+    const auto hitName = [&](Vec3 from, float radius, float reach) -> std::string {
+        const auto hit = physics.SphereCast(from, radius, kForward, reach, doors);
+        return hit ? fmt::format("{} {:.2f}", hit->collider->Object().Name(), hit->distance) : "nothing";
+    };
+    EXPECT_EQ(hitName({0, 0, 0}, 0, 10), "Leaf 2.50");
+    EXPECT_EQ(hitName({0, 0, 0}, 0, 2), "nothing");
+    EXPECT_EQ(hitName({0.9f, 0, 0}, 0.5f, 10), "Leaf 2.20") << "a sphere that grazes its edge";
+    Object("Leaf").SetPosition({4, 0, 3});
+    EXPECT_EQ(hitName({0, 0, 0}, 0, 10), "nothing");
+    EXPECT_EQ(hitName({4, 0, 0}, 0, 10), "Leaf 2.50");
+    Object("Wall").SetLayer(8);
+    EXPECT_EQ(hitName({0, 0, 0}, 0, 10), "Wall 5.50") << "a collider that has come onto the layer";
+    Object("Leaf").SetLayer(0);
+    EXPECT_EQ(hitName({4, 0, 0}, 0, 10), "nothing");
+}
+
 TEST_F(PhysicsTest, EveryTriggerEnterGetsOneExit) {
     LoadScene(R"(
         scene Other: []

@@ -1,5 +1,6 @@
 #include "platform/scene/Pool.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Type.h"
 #include "support/EngineTest.h"
 #include "support/Witness.h"
 
@@ -7,6 +8,38 @@ namespace hm {
 namespace {
 
 using Scene = EngineTest;
+
+/// A second base, which lies within a component past the first.
+struct Tallied {
+    virtual ~Tallied() = default;
+    int tally = 7;
+};
+
+class Tally final : public Component, public Tallied {
+public:
+    static void Describe(Type<Tally>&) {}
+};
+
+HM_COMPONENT(Tally);
+
+TEST_F(Scene, ComponentsAreFoundByEachOfTheirBasesAgainAndAgain) {
+    LoadScene(R"(
+        scene Test:
+          - {name: Both, Witness: {}, Tally: {}}
+          - {name: Plain, Witness: {}, children: [{name: Below, Tally: {}}]}
+    )");
+    const SceneObject& both = Object("Both");
+    const SceneObject& plain = Object("Plain");
+    // Asked once more, each answer must come out as it did the first time.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(both.Get<Tallied>(), static_cast<Tallied*>(both.Get<Tally>())) << round;
+        EXPECT_EQ(both.Get<Tallied>()->tally, 7);
+        EXPECT_EQ(plain.Get<Tallied>(), nullptr);
+        EXPECT_EQ(plain.GetInChildren<Tallied>(), static_cast<Tallied*>(Object("Below").Get<Tally>()));
+        EXPECT_EQ(plain.Get<Component>(), plain.Get<Witness>());
+        EXPECT_EQ(Object("Below").GetInParents<Witness>(), plain.Get<Witness>());
+    }
+}
 
 TEST_F(Scene, ComponentsLiveTheirStepsInOrder) {
     LoadScene(R"(
