@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::uint64_t kKeptFrames = 300;
 constexpr int kRowsPerStrip = 64;
-/// The attribute slots of a copy's placement: four columns, then three of the normals' turn.
-constexpr GLuint kFirstPlacementSlot = 4, kFirstNormalSlot = 8, kPlacementSlots = 7;
+/// The attribute slots of a copy's placement: its four columns.
+constexpr GLuint kFirstPlacementSlot = 4, kPlacementSlots = 4;
 
 void Attribute(GLuint slot, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(slot);
@@ -68,10 +68,6 @@ void GlUploads::PointInstances(std::size_t first) const {
     for (GLuint column = 0; column < 4; ++column) {
         Attribute(kFirstPlacementSlot + column, 4, GL_FLOAT, sizeof(Instance),
                   start + offsetof(Instance, toWorld) + column * sizeof(Vec4));
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        Attribute(kFirstNormalSlot + column, 3, GL_FLOAT, sizeof(Instance),
-                  start + offsetof(Instance, normalToWorld) + column * sizeof(Vec3));
     }
     for (GLuint slot = kFirstPlacementSlot; slot < kFirstPlacementSlot + kPlacementSlots; ++slot)
         glVertexAttribDivisor(slot, 1);

@@ -29,7 +29,6 @@ public:
     /// Where one copy of a mesh goes in a draw of many copies.
     struct Instance {
         Mat4 toWorld;
-        Mat3 normalToWorld;
     };
 
     GlUploads();

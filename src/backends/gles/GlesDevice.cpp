@@ -401,7 +401,7 @@ private:
         for (std::size_t i = 0; i < draws.size(); ++i) {
             const Batch& batch = batches[batchOf[i]];
             const Mat4& toWorld = draws[i]->toWorld;
-            placements[batch.firstPlacement + filled[batchOf[i]]++] = {toWorld, NormalMatrix(toWorld)};
+            placements[batch.firstPlacement + filled[batchOf[i]]++] = {toWorld};
         }
     }
 

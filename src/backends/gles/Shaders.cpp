@@ -116,8 +116,14 @@ float Dither() {
 
 const char* const kSurfaceVertex = R"(
 #if INSTANCED
-layout(location = 8) in mat3 instanceNormalToWorld;
-#define normalToWorld instanceNormalToWorld
+// Turns normals as the copy's placement turns surfaces: its cofactors, which leave the normals to be
+// normalised. Worked out here rather than fetched with each corner, which costs a software renderer more.
+mat3 NormalsToWorld() {
+    vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
+    vec3 yz = cross(y, z);
+    return mat3(yz, cross(z, x), cross(x, y)) * (dot(x, yz) < 0.0 ? -1.0 : 1.0);
+}
+#define normalToWorld NormalsToWorld()
 #else
 uniform mat3 normalToWorld;
 #endif

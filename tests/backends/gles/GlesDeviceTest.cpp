@@ -85,6 +85,36 @@ TEST_F(GlesDeviceTest, CopiesOfOneMeshAreDrawnAtOnceEachInItsOwnPlaceAndTurn) {
     EXPECT_GT(at({-0.7f, -1.5f, 4.75f}).g, 30);
 }
 
+// A copy stretched along one axis, or mirrored, turns its normals as its surfaces turn: a panel set at 45
+// degrees and stretched twice across stands at 26.6 degrees to the view, and takes the sun from behind the
+// eye as a plain panel turned that way does.
+TEST_F(GlesDeviceTest, ACopyThatIsStretchedOrMirroredIsLitAsItsSurfacesFace) {
+    LoadScene(R"(
+        model Panel: {parts: [{box: [1.2, 1.2, 0.05], rotate: [0, 45, 0], color: "#808080"}]}
+        model Turned: {parts: [{box: [1.2, 1.2, 0.05], rotate: [0, 26.565, 0], color: "#808080"}]}
+        scene Test:
+          - {name: Eye, Camera: {fieldOfView: 60}, Atmosphere: {fogStart: 30}}
+          - {name: Sun, Light: {kind: Sun, color: "#a0a0a0"}}
+          - {name: Stretched, position: [-1.5, 1, 6], scale: [2, 1, 1], MeshRenderer: {model: Panel}}
+          - {name: Mirrored, position: [1.5, 1, 6], scale: [-2, 1, 1], MeshRenderer: {model: Panel}}
+          - {name: Plain, position: [0, -1, 6], MeshRenderer: {model: Turned}}
+          - {name: Square, position: [-1.5, -1, 6], MeshRenderer: {model: Panel}}
+    )");
+    Use<Screen>().width = Use<Screen>().height = kSide;
+    Use<Renderer>().Draw(window.Device());
+    const Picture drawn = window.Device().ReadPixels(kSide, kSide);
+    const auto at = [&](const char* name) {
+        const Vec4 clip = Use<Renderer>().Plan().worldToClip * Vec4(Object(name).Position(), 1);
+        const Vec2 cell = (Vec2(clip) / clip.w * 0.5f + 0.5f) * float(kSide);
+        return int(drawn.At(int(cell.x), kSide - 1 - int(cell.y)).r);
+    };
+    const int plain = at("Plain");
+    EXPECT_NEAR(at("Stretched"), plain, 3);
+    EXPECT_NEAR(at("Mirrored"), plain, 3);
+    // The panel at 45 degrees, unstretched, takes less of the sun.
+    EXPECT_LT(at("Square"), plain - 10);
+}
+
 TEST_F(GlesDeviceTest, TheForegroundCoversANearerWallAndTheOverlayCoversBoth) {
     LoadScene(R"(
         material Flat: {lit: false}
