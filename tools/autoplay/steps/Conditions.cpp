@@ -1,4 +1,7 @@
 #include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "autoplay/Player.h"
 #include "autoplay/Vocabulary.h"
@@ -19,6 +22,37 @@ Probe::Read TakeProbe(Words& words) {
     return Probe::All()[name];
 }
 
+/// The numbers in a text, and the words round them.
+struct Numbered {
+    std::vector<std::string> words;
+    std::vector<float> numbers;
+};
+
+Numbered Split(const std::string& text) {
+    static const std::regex kNumber(R"(-?\d+(\.\d+)?)");
+    Numbered split;
+    std::size_t from = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kNumber);
+         match != std::sregex_iterator(); ++match) {
+        split.words.push_back(text.substr(from, std::size_t(match->position()) - from));
+        split.numbers.push_back(std::stof(match->str()));
+        from = std::size_t(match->position() + match->length());
+    }
+    split.words.push_back(text.substr(from));
+    return split;
+}
+
+/// Whether two texts say the same but for numbers within `tolerance` of each other, as a list of things and
+/// where they stand does after they have settled by a little.
+bool AlikeWithin(const std::string& found, const std::string& wanted, float tolerance) {
+    const Numbered a = Split(found), b = Split(wanted);
+    if (a.words != b.words) return false;
+    for (std::size_t i = 0; i < a.numbers.size(); ++i) {
+        if (!(std::abs(a.numbers[i] - b.numbers[i]) <= tolerance)) return false;
+    }
+    return true;
+}
+
 bool Compare(const std::string& found, Words& words) {
     constexpr float kRounding = 1e-3f;
     const float number = ParseNumber(found).value_or(NAN);
@@ -29,8 +63,10 @@ bool Compare(const std::string& found, Words& words) {
     if (words.Take("at-most")) return number <= words.Number();
     if (!words.Take("is")) return found == "true";
     const std::string& wanted = words.Text();
-    const float tolerance = words.NumberAfter("give-or-take", kRounding);
-    return found == wanted || std::abs(number - ParseNumber(wanted).value_or(NAN)) <= tolerance;
+    const float given = words.NumberAfter("give-or-take", -1);
+    const float tolerance = given < 0 ? kRounding : given;
+    return found == wanted || std::abs(number - ParseNumber(wanted).value_or(NAN)) <= tolerance ||
+           (given >= 0 && AlikeWithin(found, wanted, tolerance));
 }
 
 /// `[not] PROBE [COMPARISON]`. A probe that cannot be read satisfies no condition, negated or not.
