@@ -40,7 +40,7 @@ constexpr View kViews[] = {
     {"church-nave", 0, 42, 0},
     {"cemetery", -54, 45, 0},
     {"laboratory-gate", 56, 32, 0},
-    {"house-inside", -12.5f, -55, 200},
+    {"house-inside", -12.5f, -55, 20},
     {"nave-hunt", 0, 43, 0, View::Scene::Hunters, 6},
     {"laboratory", 56, 63, 0},
     {"fight", 0, -40, 0, View::Scene::Fight, 25},
